@@ -1,0 +1,34 @@
+# The everyday commands. The build itself is CMake's: see CMakePresets.json.
+
+PRESETS := linux sanitize win64 win32
+PRESET  ?= linux
+JOBS    ?= $(shell nproc)
+FILTER  ?= *
+SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[ch]' -o -name '*.[ch]pp')
+
+.PHONY: test check build packages format check-format clean
+.NOTPARALLEL:
+
+## Installs what is missing, checks the formatting, then builds and tests every preset.
+test: packages check-format
+	@set -e; for preset in $(PRESETS); do $(MAKE) --no-print-directory check PRESET=$$preset; done
+
+## The quick form, for one preset: make check PRESET=win64 FILTER='Receipt*'
+check: build
+	GTEST_FILTER='$(FILTER)' ctest --preset $(PRESET) -j $(JOBS)
+
+build:
+	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+packages:
+	@scripts/install-packages
+
+format:
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

@@ -1,0 +1,21 @@
+#include "platform/process.hpp"
+
+#include <unistd.h>
+
+namespace platform {
+
+System runningSystem() {
+    return System::Posix;
+}
+
+uint32_t processId() {
+    return static_cast<uint32_t>(getpid());
+}
+
+bool isWindows9x() {
+    return false;
+}
+
+void raiseProcessPriority() {}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/socket.hpp"
+
+#include "native_socket.hpp"
+#include "platform/read_ahead.hpp"
+
+namespace platform {
+
+bool startNetwork() {
+    return native::startSockets();
+}
+
+void stopNetwork() {
+    native::stopSockets();
+}
+
+std::optional<std::string> resolveHost(const std::string& host) {
+    const addrinfo wanted{.ai_family = AF_INET};
+    addrinfo* found = nullptr;
+    if (host.empty() || getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0) {
+        return std::nullopt;
+    }
+    char dotted[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, dotted, sizeof dotted);
+    freeaddrinfo(found);
+    return dotted;
+}
+
+struct Socket::Native {
+    native::SocketHandle handle = native::noSocket;
+    Kind kind = Kind::Tcp;
+    ReadAhead input;
+
+    Input receiveWaiting() {
+        const auto count = recv(handle, input.room().data(), static_cast<int>(input.room().size()), 0);
+        input.filled(count > 0 ? static_cast<size_t>(count) : 0);
+        if (count > 0) {
+            return Input::Byte;
+        }
+        if (count == 0) {
+            return kind == Kind::Tcp ? Input::Closed : Input::TimedOut;  // a datagram may be empty
+        }
+        return native::meansTryAgain(native::socketError()) ? Input::TimedOut : Input::Failed;
+    }
+
+    Input receive(Milliseconds timeout) {
+        const Deadline deadline(timeout);
+        const auto readable = [this](Milliseconds limit) { return native::waitReadable(handle, limit); };
+        for (Milliseconds left = timeout; clock().await(left, readable);) {
+            if (const Input result = receiveWaiting(); result != Input::TimedOut) {
+                return result;
+            }
+            if (left = deadline.remaining(); left == Milliseconds::zero()) {
+                break;
+            }
+        }
+        return Input::TimedOut;
+    }
+};
+
+Socket::Socket() = default;
+
+Socket::~Socket() {
+    close();
+}
+
+SystemError Socket::open(Kind kind) {
+    close();
+    auto native = std::make_unique<Native>();
+    native->kind = kind;
+    native->handle = native::makeSocket(kind == Kind::Tcp ? SOCK_STREAM : SOCK_DGRAM);
+    if (native->handle == native::noSocket) {
+        return native::socketError();
+    }
+    if (kind == Kind::Tcp) {
+        const int on = 1;
+        setsockopt(native->handle, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
+    }
+    native_ = std::move(native);
+    return 0;
+}
+
+SystemError Socket::connect(const std::string& address, uint16_t port) {
+    if (!native_) {
+        return native::notASocket;
+    }
+    sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(port)};
+    peer.sin_addr.s_addr = inet_addr(address.c_str());
+    SystemError error = native::badAddress;
+    if (!address.empty() && peer.sin_addr.s_addr != INADDR_NONE) {
+        const bool connected = ::connect(native_->handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
+        error = connected ? 0 : native::socketError();
+    }
+    if (!native::makeNonBlocking(native_->handle) && error == 0) {
+        error = native::socketError();
+    }
+    return error;
+}
+
+SystemError Socket::close() {
+    const auto native = std::move(native_);
+    if (!native) {
+        return native::notASocket;
+    }
+    return native::closeSocket(native->handle) ? 0 : native::socketError();
+}
+
+SystemError Socket::send(std::string_view bytes, Milliseconds patience) {
+    if (!native_) {
+        return native::notASocket;
+    }
+    while (!bytes.empty()) {
+        const auto count = ::send(native_->handle, bytes.data(), static_cast<int>(bytes.size()), native::sendFlags);
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(count));
+        } else if (const SystemError error = native::socketError(); !native::meansTryAgain(error)) {
+            return error;
+        } else if (!native::waitWritable(native_->handle, patience)) {
+            return native::timedOut;
+        }
+    }
+    return 0;
+}
+
+Socket::Input Socket::receiveByte(uint8_t& byte, Milliseconds timeout) {
+    if (!native_) {
+        return Input::Failed;
+    }
+    if (native_->input.empty()) {
+        if (const Input result = native_->receive(timeout); result != Input::Byte) {
+            return result;
+        }
+    }
+    byte = native_->input.take();
+    return Input::Byte;
+}
+
+void Socket::discardInput() {
+    // Bounded, so that a peer that never stops sending cannot hold the caller here.
+    constexpr int mostReads = 1024;
+    if (native_) {
+        for (int reads = 0; reads < mostReads && native_->receiveWaiting() == Input::Byte; ++reads) {
+        }
+        native_->input.clear();
+    }
+}
+
+}  // namespace platform

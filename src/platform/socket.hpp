@@ -1,0 +1,56 @@
+// IPv4 sockets, TCP and UDP, connected to one peer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.hpp"
+#include "platform/system_error.hpp"
+
+namespace platform {
+
+/// Starts the system's socket layer. Each start that succeeded is ended by one `stopNetwork`.
+bool startNetwork();
+void stopNetwork();
+
+/// The dotted address of a host given by name or by address.
+std::optional<std::string> resolveHost(const std::string& host);
+
+/// On a closed socket every operation fails.
+class Socket {
+public:
+    enum class Kind { Tcp, Udp };
+
+    enum class Input {
+        Byte,
+        TimedOut,
+        Closed,  ///< by the peer; told at once, and again at every later call
+        Failed,
+    };
+
+    Socket();
+    ~Socket();
+
+    /// Makes the socket, closing any that was open.
+    SystemError open(Kind kind);
+    /// `address` is in dotted decimal; names are not resolved.
+    SystemError connect(const std::string& address, uint16_t port);
+    SystemError close();
+    bool isOpen() const { return native_ != nullptr; }
+
+    /// Sends all the bytes, at once and without gathering. Gives up when the peer takes nothing for `patience`.
+    SystemError send(std::string_view bytes, Milliseconds patience = std::chrono::seconds(10));
+    /// Returns as soon as a byte is there. A time-out of 0 takes only what has already arrived.
+    Input receiveByte(uint8_t& byte, Milliseconds timeout);
+    /// Drops what has arrived, without waiting.
+    void discardInput();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace platform

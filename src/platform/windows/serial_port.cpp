@@ -1,0 +1,249 @@
+#include "platform/serial_port.hpp"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+constexpr DWORD inputBufferSize = 4096;
+constexpr DWORD outputBufferSize = 2048;
+constexpr DWORD everyLineEvent = 0x1FF;
+constexpr char xon = 0x11;
+constexpr char xoff = 0x13;
+constexpr char unusedFlowCharacter = '\xFF';
+
+SystemError errorUnless(BOOL succeeded) {
+    return succeeded ? 0 : GetLastError();
+}
+
+DWORD toTimeout(Milliseconds timeout) {
+    return static_cast<DWORD>(std::clamp<int64_t>(timeout.count(), 0, MAXDWORD - 1));
+}
+
+void setFlowControl(DCB& line, FlowControl flow) {
+    const bool hardware = flow == FlowControl::Hardware;
+    line.fDtrControl = hardware ? DTR_CONTROL_HANDSHAKE : DTR_CONTROL_DISABLE;
+    line.fRtsControl = hardware ? RTS_CONTROL_HANDSHAKE : RTS_CONTROL_DISABLE;
+    if (flow == FlowControl::Unchanged) {
+        line.XonChar = line.XoffChar = unusedFlowCharacter;
+        return;
+    }
+    line.fOutxCtsFlow = hardware || flow == FlowControl::Cts;
+    line.fOutxDsrFlow = hardware;
+    line.fOutX = line.fInX = flow == FlowControl::XonXoff;
+    if (hardware || flow == FlowControl::XonXoff) {
+        line.fDsrSensitivity = hardware;
+    }
+    if (flow == FlowControl::XonXoff) {
+        line.XonChar = xon;
+        line.XoffChar = xoff;
+    }
+}
+
+/// One direction's overlapped transfers, so that a read in progress does not hold up a write.
+class Transfer {
+public:
+    Transfer() { overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+    ~Transfer() { CloseHandle(overlapped_.hEvent); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    OVERLAPPED* overlapped() { return &overlapped_; }
+
+    /// Waits for the transfer that was `started`; the port's time-outs end it.
+    SystemError finish(HANDLE port, BOOL started, DWORD& count) {
+        if (!started && GetLastError() != ERROR_IO_PENDING) {
+            return GetLastError();
+        }
+        return errorUnless(GetOverlappedResult(port, &overlapped_, &count, TRUE));
+    }
+
+private:
+    OVERLAPPED overlapped_{};
+};
+
+}  // namespace
+
+std::string serialDevicePath(std::string_view portName) {
+    return R"(\\.\)" + std::string(portName);
+}
+
+struct SerialPort::Native {
+    HANDLE port = INVALID_HANDLE_VALUE;
+    Transfer reading;
+    Transfer writing;
+    SystemError writeError = 0;
+    std::atomic<DWORD> lineErrors = 0;
+    std::mutex timeoutsMutex;
+    COMMTIMEOUTS timeouts{.ReadIntervalTimeout = MAXDWORD};
+
+    std::optional<DWORD> modemBits() const {
+        DWORD bits = 0;
+        return GetCommModemStatus(port, &bits) ? std::optional(bits) : std::nullopt;
+    }
+
+    bool signal(DWORD function) const { return EscapeCommFunction(port, function) || !modemBits(); }
+
+    /// A port that aborts on errors refuses every transfer until they have been read.
+    void collectLineErrors() {
+        DWORD errors = 0;
+        ClearCommError(port, &errors, nullptr);
+        lineErrors |= errors;
+    }
+
+    void useTimeout(DWORD COMMTIMEOUTS::*total, Milliseconds timeout) {
+        const std::lock_guard lock(timeoutsMutex);
+        if (timeouts.*total != toTimeout(timeout)) {
+            timeouts.*total = toTimeout(timeout);
+            // With no total time-out, an interval of MAXDWORD makes a read return at once.
+            const DWORD readTotal = timeouts.ReadTotalTimeoutConstant;
+            timeouts.ReadIntervalTimeout = readTotal == 0 ? MAXDWORD : readTotal;
+            SetCommTimeouts(port, &timeouts);
+        }
+    }
+
+    SystemError read(uint8_t& byte, DWORD& count, Milliseconds timeout) {
+        useTimeout(&COMMTIMEOUTS::ReadTotalTimeoutConstant, timeout);
+        return reading.finish(port, ReadFile(port, &byte, 1, nullptr, reading.overlapped()), count);
+    }
+};
+
+SerialPort::SerialPort() = default;
+
+SerialPort::~SerialPort() {
+    close();
+}
+
+SystemError SerialPort::open(std::string_view portName) {
+    close();
+    auto native = std::make_unique<Native>();
+    native->port = CreateFileA(serialDevicePath(portName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+    if (native->port == INVALID_HANDLE_VALUE) {
+        return GetLastError();
+    }
+    native_ = std::move(native);
+    return 0;
+}
+
+SystemError SerialPort::close() {
+    const auto native = std::move(native_);
+    return native ? errorUnless(CloseHandle(native->port)) : notOpen;
+}
+
+SystemError SerialPort::configure(const LineSettings& settings) {
+    if (!native_) {
+        return notOpen;
+    }
+    if (settings.baud <= 0 || settings.dataBits < 5 || settings.dataBits > 8 || settings.parity > Parity::Space ||
+        settings.stopBits > StopBits::Two) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    const HANDLE port = native_->port;
+    ClearCommError(port, nullptr, nullptr);
+    DCB line{.DCBlength = sizeof(DCB)};
+    if (!GetCommState(port, &line)) {
+        return GetLastError();
+    }
+    line.BaudRate = static_cast<DWORD>(settings.baud);
+    line.ByteSize = settings.dataBits;
+    line.Parity = static_cast<BYTE>(settings.parity);
+    line.StopBits = static_cast<BYTE>(settings.stopBits);
+    if (settings.failOnLineError) {
+        line.fParity = line.fAbortOnError = TRUE;
+    }
+    setFlowControl(line, settings.flowControl);
+
+    // A virtual line without modem signals refuses settings that mean nothing to it, such as parity.
+    if (const SystemError error = errorUnless(SetCommState(port, &line)); error != 0 && native_->modemBits()) {
+        return error;
+    }
+    const std::lock_guard lock(native_->timeoutsMutex);
+    if (!SetupComm(port, inputBufferSize, outputBufferSize) || !SetCommTimeouts(port, &native_->timeouts) ||
+        !SetCommMask(port, everyLineEvent)) {
+        return GetLastError();
+    }
+    ClearCommError(port, nullptr, nullptr);
+    return GetFileType(port) == FILE_TYPE_CHAR ? 0 : ERROR_BAD_DEVICE;
+}
+
+std::optional<uint8_t> SerialPort::readByte(Milliseconds timeout) {
+    if (!native_) {
+        return std::nullopt;
+    }
+    const Deadline deadline(timeout);
+    uint8_t byte = 0;
+    DWORD count = 0;
+    SystemError error = 0;
+    clock().await(timeout, [&](Milliseconds limit) {
+        error = native_->read(byte, count, limit);
+        return error != 0 || count == 1;
+    });
+    if (error != 0) {
+        native_->collectLineErrors();
+        if (native_->lineErrors == 0) {
+            sleep(deadline.remaining());  // the line is gone; a caller that asks again must not spin
+        }
+        return std::nullopt;
+    }
+    return count == 1 ? std::optional(byte) : std::nullopt;
+}
+
+size_t SerialPort::write(std::string_view bytes, Milliseconds timeout) {
+    if (!native_ || bytes.empty()) {
+        return 0;
+    }
+    native_->useTimeout(&COMMTIMEOUTS::WriteTotalTimeoutConstant, timeout);
+    const HANDLE port = native_->port;
+    const auto size = static_cast<DWORD>(bytes.size());
+    DWORD count = 0;
+    const SystemError error = native_->writing.finish(
+        port, WriteFile(port, bytes.data(), size, nullptr, native_->writing.overlapped()), count);
+    if (error != 0) {
+        native_->collectLineErrors();
+    }
+    if (count != size) {
+        native_->writeError = error != 0 ? error : ERROR_SEM_TIMEOUT;
+    }
+    return count;
+}
+
+SystemError SerialPort::writeError() const {
+    return native_ ? native_->writeError : notOpen;
+}
+
+LineErrors SerialPort::takeLineErrors() {
+    const DWORD errors = native_ ? native_->lineErrors.exchange(0) : 0;
+    return {(errors & CE_OVERRUN) != 0, (errors & CE_RXPARITY) != 0, (errors & CE_FRAME) != 0};
+}
+
+bool SerialPort::drain() {
+    return native_ && FlushFileBuffers(native_->port);
+}
+
+SystemError SerialPort::discardInput() {
+    return native_ ? errorUnless(PurgeComm(native_->port, PURGE_RXCLEAR)) : notOpen;
+}
+
+SystemError SerialPort::discardOutput() {
+    return native_ ? errorUnless(!native_->modemBits() || PurgeComm(native_->port, PURGE_TXCLEAR)) : notOpen;
+}
+
+ModemLines SerialPort::modemLines() const {
+    const DWORD bits = native_ ? native_->modemBits().value_or(0) : 0;
+    return {(bits & MS_CTS_ON) != 0, (bits & MS_DSR_ON) != 0, (bits & MS_RING_ON) != 0, (bits & MS_RLSD_ON) != 0};
+}
+
+bool SerialPort::setDtr(bool on) {
+    return native_ && native_->signal(on ? SETDTR : CLRDTR);
+}
+
+bool SerialPort::setRts(bool on) {
+    return native_ && native_->signal(on ? SETRTS : CLRRTS);
+}
+
+}  // namespace platform

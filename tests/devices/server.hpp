@@ -1,0 +1,64 @@
+// Serves a simulated device on loopback TCP or on a serial line, from a thread of its own.
+#pragma once
+
+#include <atomic>
+#include <iosfwd>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "devices/device.hpp"
+#include "devices/line.hpp"
+
+namespace sim {
+
+enum class Link { Tcp, Serial };
+
+std::ostream& operator<<(std::ostream& out, Link link);
+
+/// The device runs only while bytes arrive, so a test may script it between two calls of the driver. Before looking
+/// at a device that was sent something it does not answer, call `settle`.
+class Server final : private Device {
+public:
+    static constexpr const char* address = "127.0.0.1";
+
+    /// `tcpPort` 0 takes any free port.
+    Server(Device& device, Link link, uint16_t tcpPort = 0);
+    ~Server() override;
+
+    Link link() const { return link_; }
+    int tcpPort() const { return line_->number(); }
+    int comPort() const { return line_->number(); }
+    std::string comName() const { return "COM" + std::to_string(comPort()); }
+
+    /// Returns when the device has dealt with everything that the driver has sent.
+    void settle();
+    /// Every byte received since the last call, after settling.
+    std::string takeReceived();
+    /// The TCP connections accepted so far, after settling.
+    int connectionCount();
+
+    /// Sends unasked, and returns when the bytes have reached the driver's end.
+    void send(std::string_view bytes);
+    void hangUp();
+
+    /// Lets the device of every living server deal with what has arrived; gives the longest latency of their lines.
+    static platform::Milliseconds deliverAll();
+
+private:
+    void receive(std::string_view bytes, Wire& wire) override;
+    void connected() override;
+    void deliver();
+    void awaitLine() const;
+
+    Device& device_;
+    Link link_;
+    std::unique_ptr<Line> line_;
+    std::mutex mutex_;
+    std::string received_;
+    int connectionCount_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace sim

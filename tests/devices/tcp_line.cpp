@@ -1,0 +1,134 @@
+#include "devices/tcp_line.hpp"
+
+#include <stdexcept>
+
+#include "platform/process.hpp"
+
+namespace sim {
+namespace {
+
+using namespace platform::native;
+using namespace std::chrono_literals;
+
+sockaddr_in loopback(uint16_t port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+void switchOn(SocketHandle handle, int level, int option) {
+    const int on = 1;
+    setsockopt(handle, level, option, reinterpret_cast<const char*>(&on), sizeof on);
+}
+
+}  // namespace
+
+TcpLine::TcpLine() {
+    startSockets();
+}
+
+TcpLine::~TcpLine() {
+    TcpLine::hangUp();
+    if (listener_ != noSocket) {
+        closeSocket(listener_);
+    }
+    stopSockets();
+}
+
+void TcpLine::listenOn(uint16_t port) {
+    listener_ = makeSocket(SOCK_STREAM);
+    if (port != 0) {
+        switchOn(listener_, SOL_SOCKET, SO_REUSEADDR);
+    }
+    sockaddr_in address = loopback(port);
+    socklen_t size = sizeof address;
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
+        getsockname(listener_, generic, &size) != 0 || !makeNonBlocking(listener_)) {
+        throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+void TcpLine::connectTo(uint16_t port) {
+    const Handle connection = makeSocket(SOCK_STREAM);
+    const sockaddr_in address = loopback(port);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        closeSocket(connection);
+        throw std::runtime_error("cannot connect to port " + std::to_string(port));
+    }
+    adopt(connection);
+}
+
+void TcpLine::adopt(Handle connection) {
+    switchOn(connection, IPPROTO_TCP, TCP_NODELAY);
+    makeNonBlocking(connection);
+    connection_ = connection;
+}
+
+void TcpLine::wait(platform::Milliseconds limit) {
+    const Handle connection = connection_;
+    waitReadable(connection != noSocket ? connection : listener_, limit);
+}
+
+bool TcpLine::deliver(Device& device) {
+    if (connection_ != noSocket) {
+        if (const std::string bytes = receive(); !bytes.empty()) {
+            device.receive(bytes, *this);
+            return true;
+        }
+    }
+    if (connection_ != noSocket) {
+        return false;
+    }
+    const Handle accepted = accept(listener_, nullptr, nullptr);
+    if (accepted != noSocket) {
+        adopt(accepted);
+        device.connected();
+    }
+    return accepted != noSocket;
+}
+
+std::string TcpLine::receive() {
+    char bytes[4096];
+    const auto count = recv(connection_, bytes, sizeof bytes, 0);
+    if (count > 0) {
+        return {bytes, static_cast<size_t>(count)};
+    }
+    if (count == 0 || !meansTryAgain(socketError())) {
+        TcpLine::hangUp();
+    }
+    return {};
+}
+
+platform::Milliseconds TcpLine::latency() const {
+    return platform::runningSystem() == platform::System::Windows ? 20ms : 2ms;
+}
+
+void TcpLine::send(std::string_view bytes) {
+    while (!bytes.empty() && connection_ != noSocket) {
+        const auto count = ::send(connection_, bytes.data(), static_cast<int>(bytes.size()), sendFlags);
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(count));
+        } else if (!meansTryAgain(socketError()) || !waitWritable(connection_, 1s)) {
+            return;
+        }
+    }
+}
+
+void TcpLine::hangUp() {
+    if (const Handle connection = connection_.exchange(noSocket); connection != noSocket) {
+        // The shutdown is seen at once, even while another thread is waiting on the handle.
+        constexpr int bothDirections = 2;
+        shutdown(connection, bothDirections);
+        closeSocket(connection);
+    }
+}
+
+std::unique_ptr<Line> makeTcpLine(uint16_t port) {
+    auto line = std::make_unique<TcpLine>();
+    line->listenOn(port);
+    return line;
+}
+
+}  // namespace sim

@@ -1,0 +1,84 @@
+#include "platform/socket.hpp"
+
+#include <gtest/gtest.h>
+
+#include "devices/server.hpp"
+#include "platform/echo_device.hpp"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Input = Socket::Input;
+
+class SocketTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(startNetwork());
+        ASSERT_EQ(socket.open(Socket::Kind::Tcp), 0u);
+        ASSERT_EQ(socket.connect(sim::Server::address, server.tcpPort()), 0u);
+    }
+
+    void TearDown() override { stopNetwork(); }
+
+    EchoDevice echo;
+    sim::Server server{echo, sim::Link::Tcp};
+    Socket socket;
+    uint8_t byte = 0;
+};
+
+TEST_F(SocketTest, CarriesMoreThanItReadsAheadAtOnce) {
+    std::string sent;
+    for (int block = 0; block < 40; ++block) {
+        sent += everyByteValue();
+    }
+    ASSERT_EQ(socket.send(sent), 0u);
+    std::string received;
+    while (received.size() < sent.size() && socket.receiveByte(byte, 10s) == Input::Byte) {
+        received += static_cast<char>(byte);
+    }
+    EXPECT_EQ(received, sent);
+}
+
+TEST_F(SocketTest, ReceiveWaitsOutItsTimeoutOnASilentPeer) {
+    EXPECT_EQ(socket.receiveByte(byte, 0ms), Input::TimedOut);
+    const Deadline almostTheTimeout(90ms);
+    EXPECT_EQ(socket.receiveByte(byte, 100ms), Input::TimedOut);
+    EXPECT_TRUE(almostTheTimeout.expired());
+}
+
+TEST_F(SocketTest, DiscardingDropsBytesReadAheadAndBytesStillWaiting) {
+    server.send("first");
+    ASSERT_EQ(socket.receiveByte(byte, 10s), Input::Byte);
+    server.send("second");
+    socket.discardInput();
+    EXPECT_EQ(socket.receiveByte(byte, 0ms), Input::TimedOut);
+}
+
+TEST_F(SocketTest, ClosedPeerIsToldAtOnceAndSendingToItFailsWithoutASignal) {
+    server.hangUp();
+    EXPECT_EQ(socket.receiveByte(byte, 1h), Input::Closed);
+    SystemError error = 0;
+    for (const Deadline deadline(10s); error == 0 && !deadline.expired(); sleep(1ms)) {
+        error = socket.send("x");
+    }
+    EXPECT_NE(error, 0u);
+}
+
+TEST_F(SocketTest, ConnectsToDottedAddressesOnly) {
+    Socket other;
+    ASSERT_EQ(other.open(Socket::Kind::Tcp), 0u);
+    EXPECT_NE(other.connect("localhost", server.tcpPort()), 0u);
+    EXPECT_EQ(resolveHost("localhost"), "127.0.0.1");
+    EXPECT_EQ(resolveHost(""), std::nullopt);
+}
+
+TEST_F(SocketTest, ClosedSocketFailsEverything) {
+    EXPECT_EQ(socket.close(), 0u);
+    EXPECT_NE(socket.close(), 0u);
+    EXPECT_NE(socket.send("x"), 0u);
+    EXPECT_EQ(socket.receiveByte(byte, 1h), Input::Failed);
+}
+
+}  // namespace
+}  // namespace platform
