@@ -57,13 +57,13 @@ inline timeval toTimeval(Milliseconds limit) {
 
 inline bool waitReadable(SocketHandle handle, Milliseconds limit) {
     fd_set sockets{1, {handle}};
-    const timeval timeout = toTimeval(limit);
+    timeval timeout = toTimeval(limit);
     return select(0, &sockets, nullptr, nullptr, &timeout) != 0;
 }
 
 inline bool waitWritable(SocketHandle handle, Milliseconds limit) {
     fd_set sockets{1, {handle}};
-    const timeval timeout = toTimeval(limit);
+    timeval timeout = toTimeval(limit);
     return select(0, nullptr, &sockets, nullptr, &timeout) != 0;
 }
 
