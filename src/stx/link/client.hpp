@@ -1,0 +1,20 @@
+// The byte pipe under a transport that talks to the device directly.
+#pragma once
+
+#include "stx/link/buffer.hpp"
+
+namespace morw::ecr {
+
+class Client {
+public:
+    virtual ~Client() = default;
+
+    /// Sends one request frame and returns what arrived, up to and including the ETX that ends the answer.
+    virtual stx::Buffer query(const stx::Buffer& request) = 0;
+    /// Opens the connection; true when it is open.
+    virtual bool connect() = 0;
+    virtual void disconnect() = 0;
+    virtual bool isConnected() const = 0;
+};
+
+}  // namespace morw::ecr
