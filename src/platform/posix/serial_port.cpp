@@ -92,6 +92,10 @@ std::string serialDevicePath(std::string_view portName) {
     return (portName.starts_with('/') ? "" : "/dev/") + std::string(portName);
 }
 
+std::string numberedSerialDevicePath(uint32_t number) {
+    return serialDevicePath("COM" + std::to_string(uint64_t{number} + 1));
+}
+
 struct SerialPort::Native {
     int descriptor = -1;
     ReadAhead input;

@@ -72,6 +72,10 @@ std::string serialDevicePath(std::string_view portName) {
     return R"(\\.\)" + std::string(portName);
 }
 
+std::string numberedSerialDevicePath(uint32_t number) {
+    return serialDevicePath("COM" + std::to_string(number));
+}
+
 struct SerialPort::Native {
     HANDLE port = INVALID_HANDLE_VALUE;
     Transfer reading;

@@ -2,9 +2,86 @@
 
 #include <algorithm>
 
+#include "morwick/result_codes.h"
 #include "runtime/exceptions.hpp"
+#include "runtime/numbers.hpp"
+#include "stx/link/direct_clients.hpp"
+#include "stx/link/input_frame.hpp"
+#include "stx/link/output_frame.hpp"
 
 namespace morw::ecr {
+namespace {
+
+using stx::frame::InputFrame;
+using stx::frame::OutputFrame;
+
+/// The data section of an answer, without the device's error number that leads it. Throws when that is not 0.
+stx::frame::Range acceptedData(const InputFrame& answer) {
+    const auto [first, last] = answer.dataRange();
+    const auto fieldEnd = std::find(first, last, stx::GS);
+    const std::string field(first, fieldEnd);
+    // An error field that is empty went with the leading separators; what follows it is data, even if it is digits.
+    if (*(first - 1) == stx::GS || field.empty() || field.find_first_not_of("0123456789") != std::string::npos) {
+        return {first, last};
+    }
+    if (const auto number = alg::leadingInteger(field); number != 0) {
+        throw morw::ex::ExtendedError(number.value_or(0), MORWICK_E_STX,
+                                      "virtual void morw::ecr::Transport::execute(const morw::stx::Buffer&, "
+                                      "morw::stx::Buffer&, const std::string&)",
+                                      "ErrorNo = " + field);
+    }
+    return {std::find_if_not(fieldEnd, last, stx::isSeparator), last};
+}
+
+}  // namespace
+
+void Transport::execute(const stx::Buffer& request, stx::Buffer& response, const std::string& command) {
+    OutputFrame frame(request, command, ++counter_);
+    frame.build();
+    if (logger_ != nullptr) {
+        logger_->frameOut(DateTime(), frame.bytes());
+    }
+    const InputFrame answer = query(frame);
+    if (logger_ != nullptr) {
+        logger_->frameIn(DateTime(), answer.bytes());
+    }
+    const auto [first, last] = acceptedData(answer);
+    response.insert(response.end(), first, last);
+}
+
+InputFrame Transport::query(const OutputFrame& request) {
+    constexpr const char* method =
+        "morw::stx::frame::InputFrame morw::ecr::Transport::query(const morw::stx::frame::OutputFrame&)";
+    if (!client_) {
+        throw ex::NotConnected(method, "No client");
+    }
+    InputFrame answer(client_->query(request.bytes()));
+    answer.parse();
+    if (answer.commandId() != request.commandId()) {
+        throw morw::ex::Generic(MORWICK_E_BAD_ANSWER, method, "Incorrect commandId");
+    }
+    return answer;
+}
+
+bool Transport::connect(const data::TcpParams& params) {
+    return connectThrough(std::make_unique<TcpClient>(params));
+}
+
+bool Transport::connect(const data::UsbParams& params) {
+    return connectThrough(std::make_unique<UsbClient>(params));
+}
+
+bool Transport::connectThrough(std::unique_ptr<Client> client) {
+    disconnect();
+    client_ = std::move(client);
+    const bool connected = client_->connect();
+    if (!connected) {
+        class_ = ecrNotConnected;
+    } else if (class_ == ecrNotConnected) {
+        class_ = ecrNotIdentified;
+    }
+    return connected;
+}
 
 void Transport::setEcrClass(EcrClass ecrClass, int32_t deviceType) {
     class_ = ecrClass;

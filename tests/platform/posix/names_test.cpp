@@ -14,6 +14,7 @@ TEST(PosixNames, ComPortsMapToTerminalsUnlessTheEnvironmentSaysOtherwise) {
     EXPECT_EQ(serialDevicePath("com7"), "/dev/ttyUSB0");
     unsetenv("SERIAL_COM7");
     EXPECT_EQ(serialDevicePath("COM7"), "/dev/ttyS6");
+    EXPECT_EQ(numberedSerialDevicePath(6), "/dev/ttyS6");
     EXPECT_EQ(serialDevicePath("ttyACM0"), "/dev/ttyACM0");
     EXPECT_EQ(serialDevicePath("/dev/pts/3"), "/dev/pts/3");
 }
