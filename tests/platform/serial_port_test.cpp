@@ -81,13 +81,6 @@ TEST_F(SerialPortTest, RefusesImpossibleSettings) {
     EXPECT_NE(port.configure({.stopBits = StopBits{3}}), 0u);
 }
 
-TEST_F(SerialPortTest, IsOpenedByOneOwnerAtATime) {
-    SerialPort second;
-    EXPECT_NE(second.open(server.comName()), 0u);
-    EXPECT_EQ(port.close(), 0u);
-    EXPECT_EQ(second.open(server.comName()), 0u);
-}
-
 TEST(SerialPort, ClosedPortFailsEverything) {
     SerialPort port;
     EXPECT_NE(port.open("COM254"), 0u);

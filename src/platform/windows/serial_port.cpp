@@ -54,12 +54,14 @@ public:
 
     OVERLAPPED* overlapped() { return &overlapped_; }
 
-    /// Waits for the transfer that was `started`; the port's time-outs end it.
+    /// Waits for the transfer that was `started`; the port's time-outs end it, with a short count and no error.
     SystemError finish(HANDLE port, BOOL started, DWORD& count) {
         if (!started && GetLastError() != ERROR_IO_PENDING) {
             return GetLastError();
         }
-        return errorUnless(GetOverlappedResult(port, &overlapped_, &count, TRUE));
+        const SystemError error = errorUnless(GetOverlappedResult(port, &overlapped_, &count, TRUE));
+        const bool ranOutOfTime = error == ERROR_TIMEOUT || error == WAIT_TIMEOUT || error == ERROR_SEM_TIMEOUT;
+        return ranOutOfTime ? 0 : error;
     }
 
 private:
@@ -93,10 +95,12 @@ struct SerialPort::Native {
     bool signal(DWORD function) const { return EscapeCommFunction(port, function) || !modemBits(); }
 
     /// A port that aborts on errors refuses every transfer until they have been read.
-    void collectLineErrors() {
+    COMSTAT collectLineErrors() {
         DWORD errors = 0;
-        ClearCommError(port, &errors, nullptr);
+        COMSTAT state{};
+        ClearCommError(port, &errors, &state);
         lineErrors |= errors;
+        return state;
     }
 
     void useTimeout(DWORD COMMTIMEOUTS::*total, Milliseconds timeout) {
@@ -111,6 +115,10 @@ struct SerialPort::Native {
     }
 
     SystemError read(uint8_t& byte, DWORD& count, Milliseconds timeout) {
+        // Not every driver keeps the promise to return at once from an overlapped read of an empty queue.
+        if (timeout <= Milliseconds::zero() && collectLineErrors().cbInQue == 0) {
+            return 0;
+        }
         useTimeout(&COMMTIMEOUTS::ReadTotalTimeoutConstant, timeout);
         return reading.finish(port, ReadFile(port, &byte, 1, nullptr, reading.overlapped()), count);
     }

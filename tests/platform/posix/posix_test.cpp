@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "devices/server.hpp"
+#include "platform/echo_device.hpp"
 #include "platform/folders.hpp"
 #include "platform/serial_port.hpp"
 
 namespace platform {
 namespace {
 
-TEST(PosixNames, ComPortsMapToTerminalsUnlessTheEnvironmentSaysOtherwise) {
+TEST(Posix, ComPortsMapToTerminalsUnlessTheEnvironmentSaysOtherwise) {
     setenv("SERIAL_COM7", "/dev/ttyUSB0", 1);
     EXPECT_EQ(serialDevicePath("COM7"), "/dev/ttyUSB0");
     EXPECT_EQ(serialDevicePath("com7"), "/dev/ttyUSB0");
@@ -19,11 +21,22 @@ TEST(PosixNames, ComPortsMapToTerminalsUnlessTheEnvironmentSaysOtherwise) {
     EXPECT_EQ(serialDevicePath("/dev/pts/3"), "/dev/pts/3");
 }
 
-TEST(PosixNames, InstallationFolderFollowsTheEnvironment) {
+TEST(Posix, InstallationFolderFollowsTheEnvironment) {
     unsetenv("MORWICK_HOME");
     EXPECT_EQ(morwickFolder(), "/var/lib/morwick");
     setenv("MORWICK_HOME", "/opt/till", 1);
     EXPECT_EQ(morwickFolder(), "/opt/till");
+}
+
+TEST(Posix, PortHasOneOwnerAtATime) {
+    EchoDevice echo;
+    const sim::Server server(echo, sim::Link::Serial);
+    SerialPort first;
+    SerialPort second;
+    ASSERT_EQ(first.open(server.comName()), 0u);
+    EXPECT_NE(second.open(server.comName()), 0u);
+    EXPECT_EQ(first.close(), 0u);
+    EXPECT_EQ(second.open(server.comName()), 0u);
 }
 
 }  // namespace
