@@ -13,9 +13,9 @@ inline constexpr int noHandle = -1;
 
 enum class Access {
     Read,
-    Replace,   ///< Write only; the file is created or emptied.
-    Append,    ///< Write only, always at the end; the file is created.
-    ReadWrite, ///< The file is created.
+    Replace,    ///< Write only; the file is created or emptied.
+    Append,     ///< Write only, always at the end; the file is created.
+    ReadWrite,  ///< The file is created.
 };
 
 /// `path` is a narrow text as the host gives it. A folder does not open. Gives `noHandle` on failure.

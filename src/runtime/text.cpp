@@ -5,6 +5,20 @@
 #include "runtime/host_buffer.hpp"
 
 namespace morw::alg {
+namespace {
+
+/// Moves the letters of the alphabet that starts at `from` to the one that starts at `to`.
+std::string withAlphabet(std::string_view text, char from, char to) {
+    std::string result(text);
+    for (char& character : result) {
+        if (character >= from && character <= from + ('z' - 'a')) {
+            character = static_cast<char>(character - from + to);
+        }
+    }
+    return result;
+}
+
+}  // namespace
 
 std::vector<std::string> split(std::string_view text, char delimiter, bool skipEmpty) {
     std::vector<std::string> pieces;
@@ -34,13 +48,11 @@ std::string trimRight(std::string_view text) {
 }
 
 std::string toUpper(std::string_view text) {
-    std::string upper(text);
-    for (char& character : upper) {
-        if (character >= 'a' && character <= 'z') {
-            character = static_cast<char>(character - 'a' + 'A');
-        }
-    }
-    return upper;
+    return withAlphabet(text, 'a', 'A');
+}
+
+std::string toLower(std::string_view text) {
+    return withAlphabet(text, 'A', 'a');
 }
 
 bool containsControlChars(std::string_view text) {

@@ -19,8 +19,9 @@ std::string trim(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 
-/// The text with its ASCII letters in upper case, whatever the host's locale.
+/// These change the ASCII letters only, whatever the host's locale.
 std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
 
 /// Replaces `text` by the values as `printf` formats them, cut to 71 characters.
 template <typename Value, typename... Values>

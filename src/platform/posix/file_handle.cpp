@@ -1,23 +1,24 @@
 #include "platform/file_handle.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace platform::file {
 namespace {
 
 int flagsOf(Access access) {
     switch (access) {
-    case Access::Replace:
-        return O_WRONLY | O_CREAT | O_TRUNC;
-    case Access::Append:
-        return O_WRONLY | O_CREAT | O_APPEND;
-    case Access::ReadWrite:
-        return O_RDWR | O_CREAT;
-    default:
-        return O_RDONLY;
+        case Access::Replace:
+            return O_WRONLY | O_CREAT | O_TRUNC;
+        case Access::Append:
+            return O_WRONLY | O_CREAT | O_APPEND;
+        case Access::ReadWrite:
+            return O_RDWR | O_CREAT;
+        default:
+            return O_RDONLY;
     }
 }
 

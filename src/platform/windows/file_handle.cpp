@@ -1,11 +1,12 @@
 #include "platform/file_handle.hpp"
 
-#include <algorithm>
-#include <climits>
-#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 
 namespace platform::file {
 namespace {
