@@ -1,0 +1,197 @@
+#include "legacy/engine/esc_executor.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "legacy/engine/byte_link.hpp"
+#include "legacy/engine/byte_trace.hpp"
+#include "legacy/engine/control_bytes.hpp"
+#include "legacy/engine/link_control.hpp"
+#include "legacy/engine/model_set.hpp"
+#include "legacy/engine/mux_link.hpp"
+#include "legacy/engine/serial_ports.hpp"
+#include "legacy/engine/server_hooks.hpp"
+#include "legacy/engine/tcp_link.hpp"
+#include "runtime/bytes.hpp"
+
+namespace morw::legacy {
+namespace {
+
+constexpr CodeSet garbledByTheLine{MORWICK_E_RECEIVE_TIMEOUT, MORWICK_E_BAD_ANSWER, code::checksumMismatch, MORWICK_E_SERIAL_OVERRUN, MORWICK_E_SERIAL_PARITY, MORWICK_E_SERIAL_FRAMING};
+
+std::string_view requestBytes(const EscExchange& exchange) {
+    return asText({&LegacyRequestBuffer[1], exchange.request});
+}
+
+bool noteSend(bool sent) {
+    if (!sent) {
+        storeFirstError(LegacyErrorCode(MORWICK_E_SEND_TIMEOUT));
+    }
+    return sent;
+}
+
+bool accept(uint8_t code) {
+    if (code != MORWICK_OK) {
+        storeError(code);
+    }
+    return code == MORWICK_OK;
+}
+
+bool receiveInto(size_t position) {
+    const std::optional<uint8_t> byte = tryReceiveLegacyByte();
+    LegacyAnswerBuffer[position] = byte.value_or(0);
+    return byte.has_value();
+}
+
+/// Receives what follows the first of an answer's `length` bytes, from position 1 on.
+bool receiveRest(size_t length, size_t recordLength) {
+    for (size_t position = 1; position < length; ++position) {
+        if (!receiveInto(position)) {
+            return false;
+        }
+        if (recordLength != 0 && (position - 1) % recordLength == 0 && LegacyAnswerBuffer[position] == endOfRecords) {
+            return true;
+        }
+    }
+    return recordLength == 0 || length == 1 || accept(code::recordsNotEnded);
+}
+
+bool receiveFirstAnswer(const EscExchange& exchange, const AnswerLayout& layout) {
+    return exchange.firstAnswer == 0 ||
+           (receiveInto(1) && (layout.unacknowledged || accept(acknowledgementCode(LegacyAnswerBuffer[1]))) &&
+            receiveRest(exchange.firstAnswer, layout.recordLength));
+}
+
+void receiveSecondAnswer(const EscExchange& exchange, const AnswerLayout& layout) {
+    if (exchange.secondAnswer == 0 || !receiveInto(1)) {
+        return;
+    }
+    const uint8_t lead = LegacyAnswerBuffer[1];
+    if (!accept(secondAnswerCode(layout.lead, lead))) {
+        if (LegacyErrorByte == code::nameExists) {
+            // This refusal alone has data: two bytes follow it.
+            receiveRest(3, 0);
+        }
+        return;
+    }
+    if (layout.lead != SecondAnswerLead::Outcome) {
+        LegacyAnswerBuffer[answerStatusPosition] = lead;
+    }
+    if (layout.lead == SecondAnswerLead::StatusAlone) {
+        return;
+    }
+    if (layout.statusFirst) {
+        LegacyAnswerBuffer[1] = 0;
+    }
+    const size_t length = layout.lead == SecondAnswerLead::LengthSelector ? selectedAnswerLength(lead) : exchange.secondAnswer;
+    if (receiveRest(length, layout.recordLength) && length > 1 && layout.checksummedBytes != 0) {
+        CheckAnswerChecksum(0, 1, layout.checksummedBytes);
+    }
+}
+
+/// Everything before the second answer, on a link that carries the bytes as they are.
+bool runOpening(const EscExchange& exchange, const AnswerLayout& layout) {
+    if (LegacyLinkKind == LinkKind::Tcp) {
+        // The late answer to a command that timed out must not pass for the answer to this one.
+        discardTcpInput();
+    }
+    std::string opening{static_cast<char>(ESC), static_cast<char>(exchange.code)};
+    if (exchange.firstAnswer == 0 && exchange.request != 0) {
+        if (!noteSend(SendBytes(opening.append(requestBytes(exchange))))) {
+            return false;
+        }
+    } else if (!noteSend(sendAndTraceBytes(opening)) || !receiveFirstAnswer(exchange, layout) ||
+               !noteSend(SendBytes(requestBytes(exchange)))) {
+        return false;
+    }
+    // With no answer to wait for, only the flush tells that the request has left.
+    const bool mustFlush = isSerialLink() && exchange.request != 0 && exchange.secondAnswer == 0;
+    return !mustFlush || noteSend(FlushLegacyPort());
+}
+
+/// The same when both answers come in one multiplexer packet.
+bool runPacketOpening(const EscExchange& exchange, const AnswerLayout& layout) {
+    MuxSendHook(exchange);
+    if (!MuxReceivePacket()) {
+        MuxErrorHook();
+        return false;
+    }
+    return receiveFirstAnswer(exchange, layout);
+}
+
+int32_t takeNumberOfTries() {
+    const bool reduced = std::exchange(ReducedRetriesOnce, false);
+    if (!RetriesEnabled) {
+        return 1;
+    }
+    return reduced ? 2 : 4;
+}
+
+bool queryExtendedError(uint8_t part, size_t answerLength) {
+    LegacyRequestBuffer[1] = part;
+    ExchangeWithRetries({deviceQueryCommand, 1, 1, answerLength});
+    return !errorPending();
+}
+
+/// The first part holds the number's high byte and the length of the second part, which begins with the low byte.
+void readExtendedError() {
+    LegacyErrorByte = MORWICK_OK;
+    LegacyExtendedError = 0;
+    if (!queryExtendedError(1, 3)) {
+        return;
+    }
+    const uint32_t highByte = LegacyAnswerBuffer[1];
+    if (queryExtendedError(2, LegacyAnswerBuffer[2] + size_t{1})) {
+        LegacyExtendedError = highByte << 8 | LegacyAnswerBuffer[1];
+        storeError(code::extendedError);
+    }
+}
+
+}  // namespace
+
+void ExecuteLegacyCommand(int32_t code, size_t firstAnswer, size_t request, size_t secondAnswer) {
+    ExchangeWithRetries({static_cast<uint8_t>(code), static_cast<uint8_t>(firstAnswer), request, static_cast<uint8_t>(secondAnswer)});
+    if (LegacyErrorByte == code::extendedError) {
+        readExtendedError();
+    }
+}
+
+void ExchangeWithRetries(const EscExchange& exchange) {
+    int32_t triesLeft = takeNumberOfTries();
+    if (!switchAdapterBaudIfPending()) {
+        return;
+    }
+    do {
+        LegacyErrorByte = MORWICK_OK;
+        serveServerIfPresent();
+        clearByteTrace();
+        ExchangeEscCommandOnce(exchange);
+        writeByteTrace();
+        countExchange();
+    } while (--triesLeft > 0 && garbledByTheLine.contains(LegacyErrorByte));
+}
+
+void ExchangeEscCommand(const EscExchange& exchange) {
+    const std::optional<AnswerLayout> layout = classifyEscCommand(exchange, LegacyRequestBuffer[1]);
+    if (!layout || std::max({exchange.firstAnswer, exchange.request, exchange.secondAnswer}) > escBufferPositions) {
+        storeError(code::parameterOutOfRange);
+        return;
+    }
+    purgeLegacyLink();
+    if (LegacyLinkMode == LinkMode::MuxPackets ? runPacketOpening(exchange, *layout) : runOpening(exchange, *layout)) {
+        receiveSecondAnswer(exchange, *layout);
+    }
+}
+
+void ExchangeEscCommandOnce(const EscExchange& exchange) {
+    if (!errorPending()) {
+        ExchangeEscCommand(exchange);
+    }
+}
+
+void resetEscExecutor() {
+    RetriesEnabled = ReducedRetriesOnce = false;
+}
+
+}  // namespace morw::legacy

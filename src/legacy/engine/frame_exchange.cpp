@@ -1,0 +1,140 @@
+#include "legacy/engine/frame_exchange.hpp"
+
+#include <string>
+#include <utility>
+
+#include "legacy/engine/byte_link.hpp"
+#include "legacy/engine/byte_trace.hpp"
+#include "legacy/engine/engine_log.hpp"
+#include "legacy/engine/frame_codec.hpp"
+#include "legacy/engine/model_set.hpp"
+#include "legacy/engine/server_hooks.hpp"
+#include "legacy/engine/text_splitter.hpp"
+
+namespace morw::legacy {
+namespace {
+
+// Device error numbers that are not passed on: the first kind when the answer gives no details, the second never.
+constexpr CodeSet errorsThatNeedDetails{{1, 13}, 19, 20};
+constexpr CodeSet errorsWithoutNumber{104, 105, 440};
+
+uint8_t judgeFrame(std::string_view bytes, TFraMe& answer) {
+    engineLogger().frameIn(engineLogNow(), bytes);
+    TraceFrame(bytes, Direction::Received);
+
+    FrameVerdict verdict = decodeFrame(bytes, answer);
+    if (verdict.code == MORWICK_OK) {
+        LegacyExtendedError = 0;
+        LegacyErrorDetailText.clear();
+    } else if (!verdict.diagnostic.empty()) {
+        LegacyErrorDetailText = std::move(verdict.diagnostic);
+    }
+    return verdict.code;
+}
+
+uint8_t readFrameWithin(size_t& bytesLeft, TFraMe& answer) {
+    if (!IsDcdOn()) {
+        return storeError(code::noCarrier);
+    }
+    FrameAssembler assembler;
+    while (bytesLeft > 0) {
+        --bytesLeft;
+        const std::optional<uint8_t> byte = ReceiveFrameByte();
+        if (!byte) {
+            return storeError(noAnswerCode());
+        }
+        if (assembler.add(static_cast<char>(*byte))) {
+            return storeError(judgeFrame(assembler.bytes(), answer));
+        }
+    }
+    return storeError(MORWICK_E_BAD_ANSWER);
+}
+
+bool answersRequest(const TFraMe& frame, uint32_t commandId) {
+    const std::string& direction = frame.header.direction.text;
+    return frame.header.command_id.value == commandId &&
+           (direction.empty() || (direction.front() >= 'a' && direction.front() <= 'z'));
+}
+
+/// The fields up to the first empty one, run together.
+std::string gatherDetails(TextSplitter fields) {
+    std::string details;
+    for (std::string_view field = fields.nextOrEmpty(); !field.empty(); field = fields.nextOrEmpty()) {
+        details += field;
+    }
+    return details;
+}
+
+void logAnswerError(std::string_view message, std::string_view method) {
+    engineLogger().errorLine(engineLogNow(), message, "unsigned char IsErrorInAnswerFrame(TFraMe, TFraMe)", method);
+}
+
+void recordDeviceError(uint32_t number, std::string details) {
+    if (errorsWithoutNumber.contains(number) || (errorsThatNeedDetails.contains(number) && details.empty())) {
+        return;
+    }
+    constexpr std::string_view method = "ThereIsSpecifiedError(TavexSTXProtocolDataSectionError)";
+    logAnswerError("ExtendedErrorNo = " + std::to_string(number), method);
+    logAnswerError("TFS_ErrorDetails.String = " + details, method);
+    LegacyExtendedError = number;
+    LegacyErrorDetailText = std::move(details);
+}
+
+}  // namespace
+
+uint8_t SendFrame(TFraMe frame) {
+    serveServerIfPresent();
+    if (errorPending()) {
+        return LegacyErrorByte;
+    }
+    WriteFrame(frame);
+    countExchange();
+    return LegacyErrorByte;
+}
+
+uint8_t WriteFrame(TFraMe& frame) {
+    const std::string bytes = encodeFrame(frame);
+    if (hasInnerFrameMark(bytes)) {
+        return storeError(MORWICK_E_UNPRINTABLE_TEXT);
+    }
+    if (!sendAndTraceBytes(bytes)) {
+        return storeError(sendFailureCode());
+    }
+    TraceFrame(bytes, Direction::Sent);
+    return LegacyErrorByte;
+}
+
+uint8_t ReadFrame(TFraMe& answer) {
+    size_t bytesLeft = longestSearchForAnswer;
+    return readFrameWithin(bytesLeft, answer);
+}
+
+uint8_t ReceiveAnswerFrame(const TFraMe& request, TFraMe& answer) {
+    const uint32_t commandId = request.header.command_id.value;
+    size_t bytesLeft = longestSearchForAnswer;
+    while (readFrameWithin(bytesLeft, answer) == MORWICK_OK) {
+        if (answersRequest(answer, commandId)) {
+            return IsErrorInAnswerFrame(request, answer);
+        }
+    }
+    return LegacyErrorByte;
+}
+
+uint8_t IsErrorInAnswerFrame(const TFraMe& /*request*/, const TFraMe& answer) {
+    LegacyExtendedError = 0;
+    LegacyErrorDetailText.clear();
+
+    TextSplitter fields(answer.data.text, GS);
+    TFraMeString errorNumber;
+    errorNumber.text = fields.nextOrEmpty();
+    if (errorNumber.ParseUnsigned(0, true)) {
+        if (errorNumber.value == 0) {
+            return storeError(MORWICK_OK);
+        }
+        recordDeviceError(errorNumber.value, gatherDetails(fields));
+    }
+    logAnswerError("ErrorNo = " + std::to_string(MORWICK_E_STX), "ThereIsError");
+    return storeError(MORWICK_E_STX);
+}
+
+}  // namespace morw::legacy
