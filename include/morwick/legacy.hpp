@@ -98,3 +98,11 @@ MORWICK_API bool PoprawnaLiczbaTypuBoolean(const std::string& text, unsigned cha
 /// `dropTrailingZeros`. It trims the blanks of `text`. After a refusal `*decimals` holds the count reached.
 MORWICK_API bool PoprawnaLiczbaZmiennoprzecinkowa(std::string& text, MorwickULong* value, unsigned char* decimals,
                                                   unsigned char dropTrailingZeros);
+
+// ---------------------------------------------------------------------------------------------------------------------
+// The link
+
+/// Sends `data[1]` to `data[len]` over the open link as they are; `data[0]` is not used.
+MORWICK_API bool PoslanoCiagBajtow(unsigned char* data, unsigned len);
+/// The same as `UstawieniePozostawiacOtwartyPortSzeregowy` (morwick.h).
+MORWICK_API void __StdUstawieniePozostawiacOtwartyPortSzeregowy(unsigned char keep);

@@ -17,4 +17,7 @@ bool isWindows9x();
 /// Windows: the real-time priority class (normal on Windows 9x); a refusal is ignored. Elsewhere nothing.
 void raiseProcessPriority();
 
+/// Windows: blocks until the calling thread has a window message. Elsewhere a short pause.
+void waitForMessage();
+
 }  // namespace platform

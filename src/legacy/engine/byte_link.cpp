@@ -23,12 +23,12 @@ struct FailureNumbers {
 
 FailureNumbers failureNumbers() {
     switch (LegacyLinkKind) {
-    case LinkKind::Multiplexer:
-        return {code::modemSendTimeout, code::modemReceiveTimeout};
-    case LinkKind::Tcp:
-        return {MORWICK_E_TCP_SEND, MORWICK_E_TCP_TIMEOUT};
-    default:
-        return {MORWICK_E_SEND_TIMEOUT, MORWICK_E_RECEIVE_TIMEOUT};
+        case LinkKind::Multiplexer:
+            return {code::modemSendTimeout, code::modemReceiveTimeout};
+        case LinkKind::Tcp:
+            return {MORWICK_E_TCP_SEND, MORWICK_E_TCP_TIMEOUT};
+        default:
+            return {MORWICK_E_SEND_TIMEOUT, MORWICK_E_RECEIVE_TIMEOUT};
     }
 }
 
@@ -101,7 +101,8 @@ std::optional<uint8_t> tryReceiveLegacyByte() {
     const std::optional<uint8_t> byte = receiveAnswerByte();
     const uint8_t value = byte.value_or(0);
     if (errorPending()) {
-        engineLogger().errorLine(engineLogNow(), std::to_string(value) + " po błędzie : " + std::to_string(LegacyErrorByte));
+        engineLogger().errorLine(engineLogNow(),
+                                 std::to_string(value) + " po błędzie : " + std::to_string(LegacyErrorByte));
     } else {
         traceReceivedByte(value);
         engineLogger().frameIn(engineLogNow(), asText({&value, 1}));

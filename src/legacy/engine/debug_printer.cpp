@@ -27,7 +27,8 @@ Segment takeSegment(std::string_view& format) {
         format.remove_prefix(std::min<size_t>(format.size(), 2));
     }
     const bool takesWidth = segment.kind == 'd' || segment.kind == 's';
-    for (int32_t digits = 0; takesWidth && digits < 2 && !format.empty() && format[0] >= '0' && format[0] <= '9'; ++digits) {
+    for (int32_t digits = 0; takesWidth && digits < 2 && !format.empty() && format[0] >= '0' && format[0] <= '9';
+         ++digits) {
         segment.width = segment.width * 10 + (format[0] - '0');
         format.remove_prefix(1);
     }
@@ -54,22 +55,22 @@ struct DebugLine {
 
     void add(const Segment& segment, std::span<const DebugArgument>& arguments) {
         switch (segment.kind) {
-        case 'c':
-            text += take<char>(arguments);
-            break;
-        case 'd':
-            text += SignedToDecimalText(take<int32_t>(arguments), segment.width);
-            break;
-        case 's':
-            text += take<std::string_view>(arguments);
-            break;
-        case plainText:
-            break;
-        case 'F':
-            fileName += take<std::string_view>(arguments);
-            return;
-        default:
-            return;
+            case 'c':
+                text += take<char>(arguments);
+                break;
+            case 'd':
+                text += SignedToDecimalText(take<int32_t>(arguments), segment.width);
+                break;
+            case 's':
+                text += take<std::string_view>(arguments);
+                break;
+            case plainText:
+                break;
+            case 'F':
+                fileName += take<std::string_view>(arguments);
+                return;
+            default:
+                return;
         }
         text += segment.text;
     }

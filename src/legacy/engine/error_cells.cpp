@@ -10,7 +10,8 @@ namespace {
 
 /// Error number i stands for the i-th smallest of these codes.
 constexpr auto LegacyErrorIndexTable = [] {
-    constexpr CodeSet numberedCodes{{0, 77}, {101, 105}, {107, 118}, 120, 122, {200, 212}, 215, 217, {220, 232}, {234, 243}};
+    constexpr CodeSet numberedCodes{{0, 77},    {101, 105}, {107, 118}, 120,        122,
+                                    {200, 212}, 215,        217,        {220, 232}, {234, 243}};
     std::array<uint8_t, 135> table{};
     uint8_t code = 0;
     for (uint8_t& entry : table) {

@@ -10,8 +10,8 @@ namespace {
 
 // Command codes by the layout of their answers.
 constexpr ModelRule<size_t> recordLengths[] = {
-    {{71, 72}, 13}, {{138}, 10}, {{162, 163, 165}, 11}, {{173, 174}, 16},
-    {{213, 214}, 29}, {{231}, 4}, {{233, 238}, 20}, {{234}, 8},
+    {{71, 72}, 13},   {{138}, 10}, {{162, 163, 165}, 11}, {{173, 174}, 16},
+    {{213, 214}, 29}, {{231}, 4},  {{233, 238}, 20},      {{234}, 8},
 };
 constexpr CodeSet recordsWhenReadWhole{10, 11};
 constexpr CodeSet unacknowledged{93, {148, 151}, 155};
@@ -40,14 +40,21 @@ constexpr uint8_t noComputerServiceRefusal = 200;
 std::optional<size_t> recordSetLength(uint8_t selector) {
     constexpr uint8_t selectorVariantBit = 0x80;
     switch (selector & ~selectorVariantBit) {
-    case 0: return 17;
-    case 1: return 21;
-    case 2: return IsExtendedTypeGroup() ? 33 : 30;
-    case 3: return 38;
-    case 4: return 43;
-    case 16:
-    case 17: return 12;
-    default: return std::nullopt;
+        case 0:
+            return 17;
+        case 1:
+            return 21;
+        case 2:
+            return IsExtendedTypeGroup() ? 33 : 30;
+        case 3:
+            return 38;
+        case 4:
+            return 43;
+        case 16:
+        case 17:
+            return 12;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -133,20 +140,29 @@ std::optional<AnswerLayout> classifyEscCommand(const EscExchange& exchange, uint
 
 uint8_t acknowledgementCode(uint8_t byte) {
     switch (byte) {
-    case unreadDataRefusal: return codeOfStatus(byte);
-    case parameterRefusal: return MORWICK_E_NAK;
-    case noComputerServiceRefusal: return code::computerServiceOff;
-    default: return ackOrRefusalCode(byte);
+        case unreadDataRefusal:
+            return codeOfStatus(byte);
+        case parameterRefusal:
+            return MORWICK_E_NAK;
+        case noComputerServiceRefusal:
+            return code::computerServiceOff;
+        default:
+            return ackOrRefusalCode(byte);
     }
 }
 
 uint8_t secondAnswerCode(SecondAnswerLead lead, uint8_t byte) {
     switch (lead) {
-    case SecondAnswerLead::Outcome: return outcomeCode(byte);
-    case SecondAnswerLead::LengthSelector: return selectedAnswerLength(byte) == 0 ? MORWICK_E_BAD_ANSWER : MORWICK_OK;
-    case SecondAnswerLead::AckOrNak: return ackOrNakCode(byte);
-    case SecondAnswerLead::AckOrRefusal: return ackOrRefusalCode(byte);
-    default: return MORWICK_OK;
+        case SecondAnswerLead::Outcome:
+            return outcomeCode(byte);
+        case SecondAnswerLead::LengthSelector:
+            return selectedAnswerLength(byte) == 0 ? MORWICK_E_BAD_ANSWER : MORWICK_OK;
+        case SecondAnswerLead::AckOrNak:
+            return ackOrNakCode(byte);
+        case SecondAnswerLead::AckOrRefusal:
+            return ackOrRefusalCode(byte);
+        default:
+            return MORWICK_OK;
     }
 }
 

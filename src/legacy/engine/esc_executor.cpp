@@ -18,7 +18,8 @@
 namespace morw::legacy {
 namespace {
 
-constexpr CodeSet garbledByTheLine{MORWICK_E_RECEIVE_TIMEOUT, MORWICK_E_BAD_ANSWER, code::checksumMismatch, MORWICK_E_SERIAL_OVERRUN, MORWICK_E_SERIAL_PARITY, MORWICK_E_SERIAL_FRAMING};
+constexpr CodeSet garbledByTheLine{MORWICK_E_RECEIVE_TIMEOUT, MORWICK_E_BAD_ANSWER,    code::checksumMismatch,
+                                   MORWICK_E_SERIAL_OVERRUN,  MORWICK_E_SERIAL_PARITY, MORWICK_E_SERIAL_FRAMING};
 
 std::string_view requestBytes(const EscExchange& exchange) {
     return asText({&LegacyRequestBuffer[1], exchange.request});
@@ -84,7 +85,8 @@ void receiveSecondAnswer(const EscExchange& exchange, const AnswerLayout& layout
     if (layout.statusFirst) {
         LegacyAnswerBuffer[1] = 0;
     }
-    const size_t length = layout.lead == SecondAnswerLead::LengthSelector ? selectedAnswerLength(lead) : exchange.secondAnswer;
+    const size_t length =
+        layout.lead == SecondAnswerLead::LengthSelector ? selectedAnswerLength(lead) : exchange.secondAnswer;
     if (receiveRest(length, layout.recordLength) && length > 1 && layout.checksummedBytes != 0) {
         CheckAnswerChecksum(0, 1, layout.checksummedBytes);
     }
@@ -151,7 +153,8 @@ void readExtendedError() {
 }  // namespace
 
 void ExecuteLegacyCommand(int32_t code, size_t firstAnswer, size_t request, size_t secondAnswer) {
-    ExchangeWithRetries({static_cast<uint8_t>(code), static_cast<uint8_t>(firstAnswer), request, static_cast<uint8_t>(secondAnswer)});
+    ExchangeWithRetries(
+        {static_cast<uint8_t>(code), static_cast<uint8_t>(firstAnswer), request, static_cast<uint8_t>(secondAnswer)});
     if (LegacyErrorByte == code::extendedError) {
         readExtendedError();
     }

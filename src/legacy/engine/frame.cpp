@@ -119,7 +119,8 @@ size_t TFraMeString::GetField(uint32_t n, TFraMeString& out) const {
     return fields.partEnd();
 }
 
-bool TFraMeString::GetTaggedPart(char separator, char tag, uint32_t occurrence, uint32_t expectedCount, TFraMeString& out) const {
+bool TFraMeString::GetTaggedPart(char separator, char tag, uint32_t occurrence, uint32_t expectedCount,
+                                 TFraMeString& out) const {
     std::string_view found = "";
     uint32_t count = 0;
     for (TextSplitter parts(text, separator); const auto part = parts.next();) {

@@ -38,7 +38,8 @@ public:
     bool ParseUnsignedInRange(uint32_t min, uint32_t max, uint32_t defaultValue, bool allowEmpty);
     /// Reads an amount with two decimals into `value`, in hundredths, and rewrites the text in `outputForm`.
     /// A failure changes nothing.
-    bool ParseAmount(AmountForm separatorForm = AmountForm::WithSeparator, AmountForm outputForm = AmountForm::Hundredths);
+    bool ParseAmount(AmountForm separatorForm = AmountForm::WithSeparator,
+                     AmountForm outputForm = AmountForm::Hundredths);
 
     /// Gives `out` the n-th GS-separated field, counted from 1, or no text. Returns the position where reading stopped.
     size_t GetField(uint32_t n, TFraMeString& out) const;
@@ -95,8 +96,12 @@ inline TFraMe LegacyAnswerFrame;
 /// The command id of the latest request.
 inline uint32_t FrameSequence = 0;
 
-inline uint32_t NextFrameSequence() { return ++FrameSequence; }
-inline uint32_t CurrentFrameSequence() { return FrameSequence; }
+inline uint32_t NextFrameSequence() {
+    return ++FrameSequence;
+}
+inline uint32_t CurrentFrameSequence() {
+    return FrameSequence;
+}
 
 /// Gives `frame` the header of a new request, with the next command id. The data and the CRC are left alone.
 void InitFrame(TFraMe& frame);

@@ -25,8 +25,8 @@ struct SecretGroups {
 constexpr SecretGroups secretGroups[] = {{"OLU", "AB"}, {"OPU", "B"}};
 
 std::array<TFraMeString*, 7> fieldsOf(TFraMe::Header& header) {
-    return {&header.command_id, &header.receiver_status, &header.frame_no, &header.max_frame_no,
-            &header.data_transformation, &header.direction, &header.sender};
+    return {&header.command_id,          &header.receiver_status, &header.frame_no, &header.max_frame_no,
+            &header.data_transformation, &header.direction,       &header.sender};
 }
 
 /// The bytes that the CRC covers.
@@ -98,7 +98,8 @@ FrameVerdict checkHeader(TFraMe::Header& header) {
         return rejected("max_frame_no->", header.max_frame_no);
     }
     if (header.max_frame_no.value != 0 && header.max_frame_no.value < header.frame_no.value) {
-        return {MORWICK_E_BAD_ANSWER, describe("frame_no->", header.frame_no) + " > " + describe("max_frame_no->", header.max_frame_no)};
+        return {MORWICK_E_BAD_ANSWER,
+                describe("frame_no->", header.frame_no) + " > " + describe("max_frame_no->", header.max_frame_no)};
     }
     if (!isAcceptedDataTransformation(header.data_transformation)) {
         return rejected("data_transformation->", header.data_transformation);

@@ -115,7 +115,8 @@ bool identify(Known<Value, Digits>& item, uint8_t at, auto onOldDevice) {
 }
 
 UniqueNumberForm uniqueNumberForm() {
-    const bool firstRelease = LegacyDeviceData.firmwareVersion.value == 1 && LegacyDeviceData.firmwareVariant.value == 'A';
+    const bool firstRelease =
+        LegacyDeviceData.firmwareVersion.value == 1 && LegacyDeviceData.firmwareVariant.value == 'A';
     if (isModel({{0, 99}, 114})) {
         return {command::readUniqueNumber, 12, 11, false};
     }

@@ -18,12 +18,13 @@ LinkKind openedKind = LinkKind::Serial;
 
 bool openByKind() {
     switch (LegacyLinkKind) {
-    case LinkKind::Serial:
-        return OpenSerialLink(LegacyPortNumber, LegacyBaudRate, LegacyWriteTimeoutSec, LegacyReadTimeoutSec) == 0;
-    case LinkKind::Multiplexer:
-        return OpenSerialLink(LegacyPortNumber, LegacyBaudRate, 0, LegacyNetTimeoutSec) == 0;
-    case LinkKind::Tcp:
-        return OpenTcpLink(SocketKind::Tcp, LegacyHostName, LegacyTcpPort, static_cast<uint32_t>(LegacyNetTimeoutSec));
+        case LinkKind::Serial:
+            return OpenSerialLink(LegacyPortNumber, LegacyBaudRate, LegacyWriteTimeoutSec, LegacyReadTimeoutSec) == 0;
+        case LinkKind::Multiplexer:
+            return OpenSerialLink(LegacyPortNumber, LegacyBaudRate, 0, LegacyNetTimeoutSec) == 0;
+        case LinkKind::Tcp:
+            return OpenTcpLink(SocketKind::Tcp, LegacyHostName, LegacyTcpPort,
+                               static_cast<uint32_t>(LegacyNetTimeoutSec));
     }
     return false;
 }
@@ -74,8 +75,9 @@ bool selectByAddressCommand() {
 }
 
 void selectByAddress() {
-    const bool selected = FlushLegacyPort() && (LegacyMultiplexerMode == MultiplexerMode::AddressByte
-                                                    ? tellMultiplexer(sendAddressByte) : selectByAddressCommand());
+    const bool selected =
+        FlushLegacyPort() && (LegacyMultiplexerMode == MultiplexerMode::AddressByte ? tellMultiplexer(sendAddressByte)
+                                                                                    : selectByAddressCommand());
     if (!selected || errorPending()) {
         storeError(code::channelNotSwitched);
     }
@@ -124,7 +126,8 @@ SystemError purgeLegacyLink() {
 }
 
 SystemError OpenSerialLink(uint8_t port, int32_t baud, int32_t writeTimeoutSec, int32_t readTimeoutSec) {
-    engineLogger().debug(engineLogNow(), "WriteTimeout = " + std::to_string(writeTimeoutSec) + " ReadTimeout = " + std::to_string(readTimeoutSec));
+    engineLogger().debug(engineLogNow(), "WriteTimeout = " + std::to_string(writeTimeoutSec) +
+                                             " ReadTimeout = " + std::to_string(readTimeoutSec));
     return OpenComPort(port, baud, writeTimeoutSec, readTimeoutSec, Parity::Even);
 }
 
@@ -137,15 +140,15 @@ void SelectMultiplexerChannel() {
         return;
     }
     switch (LegacyMultiplexerMode) {
-    case MultiplexerMode::ModemLines:
-        selectLineChannel(LegacyDeviceAddress);
-        break;
-    case MultiplexerMode::AddressByte:
-    case MultiplexerMode::AddressCommand:
-        selectByAddress();
-        break;
-    default:
-        break;
+        case MultiplexerMode::ModemLines:
+            selectLineChannel(LegacyDeviceAddress);
+            break;
+        case MultiplexerMode::AddressByte:
+        case MultiplexerMode::AddressCommand:
+            selectByAddress();
+            break;
+        default:
+            break;
     }
 }
 

@@ -19,7 +19,9 @@ inline bool AdapterBaudSwitchPending = false;
 /// Closes an open link and opens it anew; with `KeepPortOpen`, an open link is used as it is. `LegacyLinkOpen` tells
 /// the outcome. A serial port that cannot be opened leaves no code in `LegacyErrorByte`; the other failures do.
 void OpenLegacyLink();
-inline void ReopenLegacyLink() { OpenLegacyLink(); }
+inline void ReopenLegacyLink() {
+    OpenLegacyLink();
+}
 
 /// Closes whatever was opened, unless `KeepPortOpen` is set.
 void CloseLegacyLink();

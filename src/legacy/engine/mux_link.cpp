@@ -81,7 +81,8 @@ bool takePayload(uint8_t status, std::span<const uint8_t> data) {
         storeAnswer(data, false);
         return true;
     }
-    const auto* rule = std::ranges::find_if(statusRules, [status](const StatusRule& r) { return (status & r.mask) == r.bits; });
+    const auto* rule =
+        std::ranges::find_if(statusRules, [status](const StatusRule& r) { return (status & r.mask) == r.bits; });
     if (rule->errorNumber == code::answerContinues) {
         storeAnswer(data, true);
     }

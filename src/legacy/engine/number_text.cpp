@@ -76,7 +76,8 @@ bool MakeBinaryAmountPositive(std::span<uint8_t> bytes) {
     return true;
 }
 
-std::string BinaryAmountToText(std::span<const uint8_t> bytes, size_t first, size_t last, uint8_t decimals, bool isSigned) {
+std::string BinaryAmountToText(std::span<const uint8_t> bytes, size_t first, size_t last, uint8_t decimals,
+                               bool isSigned) {
     std::array<uint8_t, 9> work{};
     size_t length = 0;
     for (size_t position = first; position <= last && position < bytes.size() && length < work.size(); ++position) {

@@ -23,15 +23,25 @@ uint64_t ParseNumberText(std::string_view text);
 /// Zero with a negative minimum gives no text.
 std::string IntToDecimalText(int32_t value, int32_t minimumDigits, char kind);
 
-inline std::string SignedToDecimalText(int32_t value, int32_t minimumDigits) { return IntToDecimalText(value, minimumDigits, 'i'); }
-inline std::string UnsignedToDecimalText(int32_t value, int32_t minimumDigits) { return IntToDecimalText(value, minimumDigits, 'u'); }
-inline std::string Value64ToText(uint64_t value) { return std::to_string(value); }
+inline std::string SignedToDecimalText(int32_t value, int32_t minimumDigits) {
+    return IntToDecimalText(value, minimumDigits, 'i');
+}
+inline std::string UnsignedToDecimalText(int32_t value, int32_t minimumDigits) {
+    return IntToDecimalText(value, minimumDigits, 'u');
+}
+inline std::string Value64ToText(uint64_t value) {
+    return std::to_string(value);
+}
 
 /// The low `digits` hexadecimal digits of `value`, in upper case.
 std::string hexText(uint32_t value, size_t digits);
 
-inline void ClearValue64(uint64_t& value) { value = 0; }
-inline void ClearSixByteValue(std::span<uint8_t, 6> value) { std::ranges::fill(value, 0); }
+inline void ClearValue64(uint64_t& value) {
+    value = 0;
+}
+inline void ClearSixByteValue(std::span<uint8_t, 6> value) {
+    std::ranges::fill(value, 0);
+}
 
 /// The low byte as two BCD digits, plus 2560 for each unit above that byte.
 uint32_t BcdWordToNumber(uint32_t word);
@@ -41,7 +51,8 @@ bool MakeBinaryAmountPositive(std::span<uint8_t> bytes);
 
 /// The little-endian number in `bytes[first]` to `bytes[last]` (nine bytes at most, of which eight give digits), with
 /// a point before its last `decimals` digits and at least one digit before the point.
-std::string BinaryAmountToText(std::span<const uint8_t> bytes, size_t first, size_t last, uint8_t decimals, bool isSigned);
+std::string BinaryAmountToText(std::span<const uint8_t> bytes, size_t first, size_t last, uint8_t decimals,
+                               bool isSigned);
 
 inline std::string FormatBinaryAmount(std::span<const uint8_t> bytes, size_t first, size_t last, uint8_t decimals) {
     return BinaryAmountToText(bytes, first, last, decimals, false);

@@ -59,10 +59,15 @@ bool noteTransfer(bool succeeded) {
 
 }  // namespace
 
-SystemError OpenComPort(uint8_t portNumber, int32_t baud, int32_t writeTimeoutSec, int32_t readTimeoutSec, Parity parity) {
-    const SystemError error = OpenSerialDevice({.deviceName = comName(portNumber), .portNumber = portNumber,
-        .ctsFlow = LegacyCtsFlowControl, .baud = baud, .parity = parity, .writeTimeoutSec = writeTimeoutSec,
-        .readTimeoutSec = readTimeoutSec});
+SystemError OpenComPort(uint8_t portNumber, int32_t baud, int32_t writeTimeoutSec, int32_t readTimeoutSec,
+                        Parity parity) {
+    const SystemError error = OpenSerialDevice({.deviceName = comName(portNumber),
+                                                .portNumber = portNumber,
+                                                .ctsFlow = LegacyCtsFlowControl,
+                                                .baud = baud,
+                                                .parity = parity,
+                                                .writeTimeoutSec = writeTimeoutSec,
+                                                .readTimeoutSec = readTimeoutSec});
     if (error != 0) {
         return error;
     }
@@ -75,9 +80,13 @@ SystemError OpenComPort(uint8_t portNumber, int32_t baud, int32_t writeTimeoutSe
 }
 
 SystemError OpenLptPort(uint8_t portNumber, int32_t baud, int32_t writeTimeoutSec, int32_t readTimeoutSec) {
-    const SystemError error = OpenSerialDevice({.deviceName = "LPT" + std::to_string(portNumber), .portNumber = portNumber,
-        .ctsFlow = true, .baud = baud, .parity = Parity::Even, .writeTimeoutSec = writeTimeoutSec,
-        .readTimeoutSec = readTimeoutSec});
+    const SystemError error = OpenSerialDevice({.deviceName = "LPT" + std::to_string(portNumber),
+                                                .portNumber = portNumber,
+                                                .ctsFlow = true,
+                                                .baud = baud,
+                                                .parity = Parity::Even,
+                                                .writeTimeoutSec = writeTimeoutSec,
+                                                .readTimeoutSec = readTimeoutSec});
     return error != 0 ? error : configureOrClose();
 }
 
@@ -181,7 +190,8 @@ void SendSerialByte(uint8_t byte) {
 uint8_t OdbierzZPortuSzeregowego() {
     std::optional<uint8_t> byte = ReadByte();
     for (int32_t repeat = 0; !byte && repeat < readRepeats; ++repeat) {
-        engineLogger().debug(engineLogNow(), "BylTimeout = 1", "byte OdbierzZPortuSzeregowego()", "ReadByte(&CoZwrocic)");
+        engineLogger().debug(engineLogNow(), "BylTimeout = 1", "byte OdbierzZPortuSzeregowego()",
+                             "ReadByte(&CoZwrocic)");
         byte = ReadByte();
     }
     LegacyTransferFailed = !byte;
@@ -195,17 +205,25 @@ bool FlushLegacyPort() {
 
 uint8_t GetModemStatus() {
     const platform::ModemLines lines = current().handle.modemLines();
-    return (lines.cts ? modem::clearToSend : 0) | (lines.dsr ? modem::dataSetReady : 0) | (lines.ring ? modem::ring : 0) |
-           (lines.carrier ? modem::carrierDetect : 0);
+    return (lines.cts ? modem::clearToSend : 0) | (lines.dsr ? modem::dataSetReady : 0) |
+           (lines.ring ? modem::ring : 0) | (lines.carrier ? modem::carrierDetect : 0);
 }
 
-bool SetDtr() { return current().handle.setDtr(true); }
+bool SetDtr() {
+    return current().handle.setDtr(true);
+}
 
-bool ClearDtr() { return current().handle.setDtr(false); }
+bool ClearDtr() {
+    return current().handle.setDtr(false);
+}
 
-bool SetRts() { return current().handle.setRts(true); }
+bool SetRts() {
+    return current().handle.setRts(true);
+}
 
-bool ClearRts() { return current().handle.setRts(false); }
+bool ClearRts() {
+    return current().handle.setRts(false);
+}
 
 bool selectLineChannel(uint8_t channel) {
     if (channel < 1 || channel > 4) {
@@ -228,7 +246,8 @@ void setCurrentPortSlot(uint8_t slot) {
 }
 
 platform::SerialPort* handleOfSlot(uint8_t slot) {
-    return slot < LegacyPortTable.size() && LegacyPortTable[slot].handle.isOpen() ? &LegacyPortTable[slot].handle : nullptr;
+    return slot < LegacyPortTable.size() && LegacyPortTable[slot].handle.isOpen() ? &LegacyPortTable[slot].handle
+                                                                                  : nullptr;
 }
 
 uint8_t portNumberOfSlot(uint8_t slot) {

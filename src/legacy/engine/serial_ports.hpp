@@ -46,7 +46,8 @@ inline constexpr SystemError cannotOpenPort = 1;
 
 /// Opens and configures COM`portNumber` with eight data bits and one stop bit, and raises the priority of the process.
 /// A device that raises CTS gets CTS flow control. 0 is success; after a failure the port is closed.
-SystemError OpenComPort(uint8_t portNumber, int32_t baud, int32_t writeTimeoutSec, int32_t readTimeoutSec, platform::Parity parity);
+SystemError OpenComPort(uint8_t portNumber, int32_t baud, int32_t writeTimeoutSec, int32_t readTimeoutSec,
+                        platform::Parity parity);
 /// The same for LPT`portNumber`, always with even parity and CTS flow control.
 SystemError OpenLptPort(uint8_t portNumber, int32_t baud, int32_t writeTimeoutSec, int32_t readTimeoutSec);
 /// Opens the port without configuring it.
@@ -90,7 +91,9 @@ inline constexpr uint8_t carrierDetect = 0x80;
 
 /// 0 when the lines cannot be read.
 uint8_t GetModemStatus();
-inline bool IsCtsOn() { return (GetModemStatus() & modem::clearToSend) != 0; }
+inline bool IsCtsOn() {
+    return (GetModemStatus() & modem::clearToSend) != 0;
+}
 
 bool SetDtr();
 bool ClearDtr();

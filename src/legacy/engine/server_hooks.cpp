@@ -7,7 +7,8 @@ namespace morw::legacy {
 
 void traceServerEvent(std::string_view message) {
     if (ServerTraceEnabled) {
-        DebugPrintf("%s%s%s%d%s", {"###DRIVER: ", DriverInstanceName, ", PID=", static_cast<int32_t>(platform::processId()), message});
+        DebugPrintf("%s%s%s%d%s", {"###DRIVER: ", DriverInstanceName,
+                                   ", PID=", static_cast<int32_t>(platform::processId()), message});
     }
 }
 

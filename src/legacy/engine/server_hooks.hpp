@@ -17,8 +17,12 @@ inline uint32_t CounterNotifyPeriod = 0;
 inline bool ServerTraceEnabled = false;
 inline std::string DriverInstanceName;
 
-inline bool IsServerPresent() { return false; }
-inline int32_t SendServerReply(char /*code*/, uint32_t /*count*/) { return 0; }
+inline bool IsServerPresent() {
+    return false;
+}
+inline int32_t SendServerReply(char /*code*/, uint32_t /*count*/) {
+    return 0;
+}
 
 /// The server's command loop. Defined with the data-exchange files, whose line counts it reports.
 void ServeServerCommands();

@@ -17,12 +17,24 @@ inline std::string GetTextSlot(uint8_t slot) {
     return slot < LegacyTextSlots.size() ? LegacyTextSlots[slot].c_str() : "";
 }
 
-inline std::string GetFirstTextSlot() { return GetTextSlot(1); }
-inline std::string GetSecondTextSlot() { return GetTextSlot(2); }
-inline std::string GetSelectedTextSlot() { return GetTextSlot(LegacyOutputSelector ? 3 : 2); }
-inline bool HasFirstTextSlot() { return !GetFirstTextSlot().empty(); }
-inline bool HasSecondTextSlot() { return !GetSecondTextSlot().empty(); }
-inline bool HasSelectedTextSlot() { return !GetSelectedTextSlot().empty(); }
+inline std::string GetFirstTextSlot() {
+    return GetTextSlot(1);
+}
+inline std::string GetSecondTextSlot() {
+    return GetTextSlot(2);
+}
+inline std::string GetSelectedTextSlot() {
+    return GetTextSlot(LegacyOutputSelector ? 3 : 2);
+}
+inline bool HasFirstTextSlot() {
+    return !GetFirstTextSlot().empty();
+}
+inline bool HasSecondTextSlot() {
+    return !GetSecondTextSlot().empty();
+}
+inline bool HasSelectedTextSlot() {
+    return !GetSelectedTextSlot().empty();
+}
 
 inline void resetTextSlots() {
     LegacyTextSlots = {};

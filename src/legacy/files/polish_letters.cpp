@@ -9,7 +9,8 @@ namespace morw::legacy {
 namespace {
 
 /// A row for each code page: nine lower-case letters, then their capitals.
-constexpr std::string_view PolishLetterTable[] = {alg::cp852LetterMap, alg::cp1250LetterMap, alg::mazoviaLetterMap, "acelnoszzACELNOSZZ"};
+constexpr std::string_view PolishLetterTable[] = {alg::cp852LetterMap, alg::cp1250LetterMap, alg::mazoviaLetterMap,
+                                                  "acelnoszzACELNOSZZ"};
 constexpr size_t lettersInEachCase = 9;
 
 bool isCodePage(int32_t number) {
@@ -42,7 +43,8 @@ bool convert(std::span<char> text, int32_t from, int32_t to, LetterCase variant)
         letter = convertLetter(letter, from, knownVariant ? to : codePage::cp852, variant);
     }
     if (!text.empty() && (variant == LetterCase::FirstLower || variant == LetterCase::FirstUpper)) {
-        text[0] = convertLetter(text[0], to, to, variant == LetterCase::FirstLower ? LetterCase::Lower : LetterCase::Upper);
+        text[0] =
+            convertLetter(text[0], to, to, variant == LetterCase::FirstLower ? LetterCase::Lower : LetterCase::Upper);
     }
     return true;
 }

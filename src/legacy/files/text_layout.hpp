@@ -17,9 +17,15 @@ enum class Padding : uint8_t { Before = 0, After = 1, CentreOddBefore = 2, Centr
 /// Fills the text up to `width`, which never cuts it, and returns its length.
 size_t PadText(std::string& text, size_t width, char fill, Padding kind);
 
-inline void PadLeft(std::string& text, size_t width, char fill) { PadText(text, width, fill, Padding::Before); }
-inline void PadRight(std::string& text, size_t width, char fill) { PadText(text, width, fill, Padding::After); }
-inline void PadCentre(std::string& text, size_t width, char fill) { PadText(text, width, fill, Padding::CentreOddAfter); }
+inline void PadLeft(std::string& text, size_t width, char fill) {
+    PadText(text, width, fill, Padding::Before);
+}
+inline void PadRight(std::string& text, size_t width, char fill) {
+    PadText(text, width, fill, Padding::After);
+}
+inline void PadCentre(std::string& text, size_t width, char fill) {
+    PadText(text, width, fill, Padding::CentreOddAfter);
+}
 
 /// Makes `result` of `left`, enough fill to reach `width`, and `right`; returns its length. `left` keeps the fill.
 size_t JoinPadded(std::string& result, std::string& left, std::string_view right, size_t width, char fill);

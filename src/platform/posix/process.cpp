@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "platform/clock.hpp"
+
 namespace platform {
 
 System runningSystem() {
@@ -17,5 +19,9 @@ bool isWindows9x() {
 }
 
 void raiseProcessPriority() {}
+
+void waitForMessage() {
+    sleep(Milliseconds(50));
+}
 
 }  // namespace platform

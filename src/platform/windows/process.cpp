@@ -21,4 +21,8 @@ void raiseProcessPriority() {
     SetPriorityClass(GetCurrentProcess(), isWindows9x() ? NORMAL_PRIORITY_CLASS : REALTIME_PRIORITY_CLASS);
 }
 
+void waitForMessage() {
+    WaitMessage();
+}
+
 }  // namespace platform

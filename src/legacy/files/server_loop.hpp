@@ -1,0 +1,20 @@
+// The commands with which a cash-register server steers the driver; `ServeServerCommands` obeys them.
+#pragma once
+
+#include "legacy/engine/server_hooks.hpp"
+
+namespace morw::legacy {
+
+/// The link is closed at the server's request.
+inline bool ServerSuspended = false;
+
+inline constexpr char noServerCommand = 0;
+
+inline char FetchServerCommand() {
+    return noServerCommand;
+}
+
+/// Carries out one command and replies to it. False, with a code in `LegacyErrorByte`, when the work is to end.
+bool obeyServerCommand(char command);
+
+}  // namespace morw::legacy
