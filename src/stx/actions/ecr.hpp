@@ -26,6 +26,10 @@ public:
     /// A set for the transport's present class.
     std::unique_ptr<stx::act::ActionsSet> createActionsSet() const;
 
+    /// Opens a direct connection (see `Transport::connect`). The installed set stays.
+    bool connect(const data::TcpParams& params) { return transport_->connect(params); }
+    bool connect(const data::UsbParams& params) { return transport_->connect(params); }
+
     EcrClass ecrClass() const { return transport_->ecrClass(); }
     int32_t deviceType() const { return transport_->deviceType(); }
     virtual bool isReady() const { return true; }

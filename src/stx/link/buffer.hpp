@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "legacy/engine/control_bytes.hpp"
+
 namespace morw::stx {
 
 using Byte = uint8_t;
@@ -14,12 +16,12 @@ using Buffer = std::vector<Byte>;
 /// The one-character key of a group, record or unit of a data section.
 using DataDesc = char;
 
-inline constexpr Byte STX = 0x02;  ///< Opens a frame.
-inline constexpr Byte ETX = 0x03;  ///< Closes a frame.
-inline constexpr Byte FS = 0x1C;   ///< Ends a frame's header.
-inline constexpr Byte GS = 0x1D;   ///< Stands between groups, and between header fields.
-inline constexpr Byte RS = 0x1E;   ///< Stands between the records of a group.
-inline constexpr Byte US = 0x1F;   ///< Stands between the units of a record.
+inline constexpr Byte STX = legacy::STX;  ///< Opens a frame.
+inline constexpr Byte ETX = legacy::ETX;  ///< Closes a frame.
+inline constexpr Byte FS = legacy::FS;    ///< Ends a frame's header.
+inline constexpr Byte GS = legacy::GS;    ///< Stands between groups, and between header fields.
+inline constexpr Byte RS = legacy::RS;    ///< Stands between the records of a group.
+inline constexpr Byte US = legacy::US;    ///< Stands between the units of a record.
 
 /// Whether the byte is one of the three separators of a data section.
 constexpr bool isSeparator(Byte byte) {
