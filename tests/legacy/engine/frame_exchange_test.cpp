@@ -1,0 +1,192 @@
+#include "legacy/engine/frame_exchange.hpp"
+
+#include "legacy/engine/engine_fixture.hpp"
+#include "legacy/engine/server_hooks.hpp"
+
+namespace morw::legacy {
+namespace {
+
+using namespace std::chrono_literals;
+using sim::frame;
+using sim::raw;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FrameExchangeTest = EachLinkTest;
+INSTANTIATE_TEST_SUITE_P(Engine, FrameExchangeTest, bothLinks, testing::PrintToStringParamName());
+
+TEST_P(FrameExchangeTest, NumbersRequestsAndReturnsTheAnswersData) {
+    device.answer("XTR", "BModel|C160;x~y");
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_EQ(sim::readable(LegacyAnswerFrame.data.text), "0|BModel|C160;x~y");
+    EXPECT_EQ(server->takeReceived(), frame("", "XTR"));
+
+    FrameSequence = 16;
+    EXPECT_EQ(runFrame("XCW|A2301"), 0);
+    EXPECT_EQ(server->takeReceived(), frame("17", "XCW|A2301"));
+
+    EXPECT_THAT(log.sent, ElementsAre(frame("", "XTR"), frame("17", "XCW|A2301")));
+    EXPECT_THAT(log.received, ElementsAre(frame("1|SA", "0|BModel|C160;x~y"), frame("17|SA", "0")));
+    EXPECT_EQ(ExchangeCounter, 2u);
+    EXPECT_THAT(clock.takePauses(), IsEmpty());
+}
+
+TEST_P(FrameExchangeTest, SkipsNoiseAndFramesThatAnswerSomethingElse) {
+    FrameSequence = 5;
+    device.next(raw("noise\x03" + frame("5", "0|Aold") + frame("6|||||P", "0|Aecho") + "\x02half" +
+                    frame("6|||||p", "0|Amine")));
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_EQ(sim::readable(LegacyAnswerFrame.data.text), "0|Amine");
+}
+
+TEST_P(FrameExchangeTest, TakesAFrameThatComesInPieces) {
+    const std::string answer = frame("", "0|Awhole");
+    device.next(raw(answer.substr(0, 4)));
+    InitFrame(LegacyRequestFrame);
+    LegacyRequestFrame.data.text = "XTR";
+    ASSERT_EQ(SendFrame(LegacyRequestFrame), 0);
+    for (const char byte : answer.substr(4)) {
+        server->settle();
+        server->send({&byte, 1});
+    }
+    EXPECT_EQ(ReceiveAnswerFrame(LegacyRequestFrame, LegacyAnswerFrame), 0);
+    EXPECT_EQ(sim::readable(LegacyAnswerFrame.data.text), "0|Awhole");
+}
+
+TEST_P(FrameExchangeTest, ABadAnswerFailsOneCommandWhichIsNotRepeated) {
+    const std::pair<sim::Reply, int> cases[] = {
+        {sim::corrupt(), 23},
+        {std::string(1100, 'x'), 23},
+        {raw("\x02"
+             "12\x03"),
+         23},
+        {raw(frame("|SB", "")), 235},
+        {sim::silence(), byLink(21, 64)},
+        {raw("\x02no end"), byLink(21, 64)},
+        {sim::refuse(37), 254},
+    };
+    for (const auto& [reply, code] : cases) {
+        device.next(reply);
+        EXPECT_EQ(runFrame("LIT|Amilk"), code);
+        EXPECT_EQ(runFrame("LPS"), 0);
+        EXPECT_THAT(device.takeRequests(), ElementsAre("LIT|Amilk", "LPS"));
+    }
+}
+
+TEST_P(FrameExchangeTest, WaitsOneTimeoutOverTcpAndFourOnASerialLine) {
+    for (const sim::Reply& reply : {sim::silence(), sim::hangUp()}) {
+        const auto before = clock.skipped();
+        device.next(reply);
+        EXPECT_EQ(runFrame("XTR"), byLink(21, 64));
+        EXPECT_NEAR((clock.skipped() - before).count(), byLink(12'000, 5'000), 900);
+    }
+}
+
+TEST_P(FrameExchangeTest, AClosedLinkFailsTheSend) {
+    CloseLegacyLink();
+    EXPECT_EQ(runFrame("XTR"), byLink(20, 63));
+    EXPECT_EQ(runEsc(35, 1), byLink(20, 65));
+    EXPECT_EQ(server->takeReceived(), "");
+}
+
+class TcpFrameTest : public EngineTest {
+protected:
+    void SetUp() override { connect(); }
+};
+
+TEST_F(TcpFrameTest, APendingErrorOrAFrameMarkInTheDataSendsNothing) {
+    LegacyErrorByte = 21;
+    EXPECT_EQ(SendFrame(LegacyRequestFrame), 21);
+    EXPECT_EQ(runFrame("OLU|Ax\x03"), 244);
+    EXPECT_EQ(runFrame("OLU|A\x02LDO"), 244);
+    EXPECT_EQ(server->takeReceived(), "");
+    EXPECT_THAT(log.sent, IsEmpty());
+}
+
+TEST_F(TcpFrameTest, GivesUpAfter16384BytesWithoutTheAnswer) {
+    const std::string answer = frame("", "0");
+    device.next(raw(std::string(16384 - answer.size(), 'x') + answer));
+    EXPECT_EQ(runFrame("XTR"), 0);
+
+    std::string foreignFrames;
+    while (foreignFrames.size() < 16384) {
+        foreignFrames += frame("999", "0");
+    }
+    device.next(raw(foreignFrames.substr(0, 16384)));
+    EXPECT_EQ(runFrame("XTR"), 23);
+
+    device.next(raw(std::string(16384, 'x')));
+    EXPECT_EQ(runFrame("XTR"), 23);
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_EQ(clock.skipped(), 0ms);
+}
+
+TEST_F(TcpFrameTest, PassesOnTheDevicesErrorNumberByItsRules) {
+    const struct {
+        const char* data;
+        int code;
+        uint32_t extended;
+        const char* details;
+    } cases[] = {
+        {"", 0, 0, ""},
+        {"|Ax", 0, 0, ""},
+        {"7", 254, 0, ""},
+        {"7|a|b||c", 254, 7, "ab"},
+        {"1", 254, 0, ""},
+        {"13||x", 254, 0, ""},
+        {"14", 254, 14, ""},
+        {"18", 254, 18, ""},
+        {"19", 254, 0, ""},
+        {"20|x", 254, 20, "x"},
+        {"21", 254, 21, ""},
+        {"104|x", 254, 0, ""},
+        {"105|x", 254, 0, ""},
+        {"440|x", 254, 0, ""},
+        {"441", 254, 441, ""},
+        {"E1|x", 254, 0, ""},
+        {"4294967296", 254, 0, ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.data);
+        LegacyExtendedError = 99;
+        device.next(raw(frame(std::to_string(FrameSequence + 1), expected.data)));
+        EXPECT_EQ(runFrame("XTR"), expected.code);
+        EXPECT_EQ(LegacyErrorByte, expected.code);
+        EXPECT_EQ(LegacyExtendedError, expected.extended);
+        EXPECT_EQ(LegacyErrorDetailText, expected.details);
+    }
+}
+
+TEST_F(TcpFrameTest, LogsADeviceError) {
+    const std::string origin = "unsigned char IsErrorInAnswerFrame(TFraMe, TFraMe)::";
+    const std::string specified = origin + "ThereIsSpecifiedError(TavexSTXProtocolDataSectionError) ";
+    device.next(sim::refuse(37, "price"));
+    runFrame("LIT");
+    EXPECT_THAT(log.errors,
+                ElementsAre(specified + "ExtendedErrorNo = 37", specified + "TFS_ErrorDetails.String = price",
+                            origin + "ThereIsError ErrorNo = 254"));
+}
+
+TEST_F(TcpFrameTest, OnlyARejectedHeaderReplacesTheDetailsOfAnEarlierError) {
+    device.next(sim::refuse(37, "price"));
+    device.next(sim::corrupt());
+    device.next(raw(frame("|SB", "")));
+    runFrame("LIT");
+    EXPECT_EQ(runFrame("LIT"), 23);
+    EXPECT_EQ(LegacyErrorDetailText, "price");
+    EXPECT_EQ(runFrame("LIT"), 235);
+    EXPECT_EQ(LegacyErrorDetailText, "SB");
+    EXPECT_EQ(LegacyExtendedError, 37u);
+}
+
+TEST_F(TcpFrameTest, LogsNeitherLoginsNorPairingCodes) {
+    runFrame("OLU|Auser|Bsecret");
+    runFrame("OPU|A1234567890|B4711");
+    EXPECT_THAT(device.takeRequests(), ElementsAre("OLU|Auser|Bsecret", "OPU|A1234567890|B4711"));
+    EXPECT_THAT(log.sent, ElementsAre(sim::section("\x02\x1COLU|A****|B**********\x03"),
+                                      sim::section("\x02"
+                                                   "2\x1COPU|A1234567890|B********\x03")));
+}
+
+}  // namespace
+}  // namespace morw::legacy
