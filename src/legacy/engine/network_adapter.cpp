@@ -36,7 +36,13 @@ bool sendChannel(uint8_t channel) {
            AdapterCommand(channels[channel - 1].pair, channels[channel - 1].member);
 }
 
-bool runDialogue(uint8_t channel, int32_t baud, bool selectChannel) {
+}  // namespace
+
+bool AdapterCommand(std::string_view first, std::string_view second, std::string_view third) {
+    return sendCommand(first) && sendCommand(second) && sendCommand(third);
+}
+
+bool runAdapterDialogue(uint8_t channel, int32_t baud, bool selectChannel) {
     if (!AdapterCommand("R", "PS11", "PS31") || (selectChannel && !sendChannel(channel))) {
         return false;
     }
@@ -44,17 +50,11 @@ bool runDialogue(uint8_t channel, int32_t baud, bool selectChannel) {
     return rate == std::end(baudRates) ? selectChannel : AdapterCommand("PBR" + std::to_string(rate - baudRates));
 }
 
-}  // namespace
-
-bool AdapterCommand(std::string_view first, std::string_view second, std::string_view third) {
-    return sendCommand(first) && sendCommand(second) && sendCommand(third);
-}
-
 bool ConfigureNetworkAdapter(std::string host, uint8_t channel, int32_t baud, bool selectChannel) {
     if (!OpenTcpLink(SocketKind::Udp, host, adapterPort, static_cast<uint32_t>(LegacyWriteTimeoutSec))) {
         return false;
     }
-    const bool configured = confirmed(runDialogue(channel, baud, selectChannel));
+    const bool configured = confirmed(runAdapterDialogue(channel, baud, selectChannel));
     return CloseTcpLink() && configured;
 }
 

@@ -16,6 +16,9 @@ bool AdapterCommand(std::string_view first, std::string_view second = {}, std::s
 
 /// Resets the adapter, selects `channel` (1 to 4) when asked to, and sets `baud` when the adapter knows that rate.
 /// Fails when there is neither to set.
+bool runAdapterDialogue(uint8_t channel, int32_t baud, bool selectChannel);
+
+/// `runAdapterDialogue` on a socket that is opened for it.
 bool ConfigureNetworkAdapter(std::string host, uint8_t channel, int32_t baud, bool selectChannel);
 
 // Both fail at once, with `addressKnown` false, while `NetworkAdapterAddress` is empty. Channel 0 becomes 1.
