@@ -134,6 +134,10 @@ Socket::Input Socket::receiveByte(uint8_t& byte, Milliseconds timeout) {
     return Input::Byte;
 }
 
+bool Socket::hasReadAhead() const {
+    return native_ && !native_->input.empty();
+}
+
 void Socket::discardInput() {
     // Bounded, so that a peer that never stops sending cannot hold the caller here.
     constexpr int mostReads = 1024;

@@ -45,6 +45,8 @@ public:
     SystemError send(std::string_view bytes, Milliseconds patience = std::chrono::seconds(10));
     /// Returns as soon as a byte is there. A time-out of 0 takes only what has already arrived.
     Input receiveByte(uint8_t& byte, Milliseconds timeout);
+    /// Whether `receiveByte` has a byte at hand, so that it will not ask the system.
+    bool hasReadAhead() const;
     /// Drops what has arrived, without waiting.
     void discardInput();
 

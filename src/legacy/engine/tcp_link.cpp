@@ -45,6 +45,9 @@ Input awaitByte(SocketSlot& slot, uint8_t& byte) {
     if (slot.receiveTimeout == std::chrono::seconds::zero()) {
         return Input::TimedOut;
     }
+    if (slot.socket.hasReadAhead()) {
+        return slot.socket.receiveByte(byte, {});  // most bytes: not worth a look at the clock
+    }
     const platform::Deadline deadline(slot.receiveTimeout);
     const Input input = slot.socket.receiveByte(byte, slot.receiveTimeout);
     // A connection that the peer has closed or reset looks to the host like a device that does not answer.

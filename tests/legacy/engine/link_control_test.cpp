@@ -169,10 +169,9 @@ TEST_F(LinkControlTest, AMultiplexerIsToldTheDevicesAddress) {
 TEST_F(LinkControlTest, TheMultiplexerLinkNeedsACarrier) {
     connect(Link::Serial);
     LegacyLinkKind = LinkKind::Multiplexer;
-    EXPECT_EQ(runFrame("XTR"), 30);
+    device.next(sim::silence());
     esc.next(sim::silence());
-    server->settle();
-    server->send("");
+    EXPECT_EQ(runFrame("XTR"), 30);
     EXPECT_EQ(runEsc(35, 1), 33);
     CloseLegacyLink();
     EXPECT_EQ(runFrame("XTR"), 32);
