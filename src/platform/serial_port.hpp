@@ -83,6 +83,8 @@ public:
     /// Waits until everything written has left.
     bool drain();
     SystemError discardInput();
+    /// Drops only the input that the system still holds, so it may run while another thread reads.
+    SystemError discardSystemInput();
     /// Spares a line without modem signals: on a pseudo-terminal it would drop bytes that count as sent.
     SystemError discardOutput();
 

@@ -219,11 +219,14 @@ bool SerialPort::drain() {
 }
 
 SystemError SerialPort::discardInput() {
-    if (!native_) {
-        return notOpen;
+    if (native_) {
+        native_->input.clear();
     }
-    native_->input.clear();
-    return errorUnless(ioctl(native_->descriptor, TCFLSH, TCIFLUSH) == 0);
+    return discardSystemInput();
+}
+
+SystemError SerialPort::discardSystemInput() {
+    return native_ ? errorUnless(ioctl(native_->descriptor, TCFLSH, TCIFLUSH) == 0) : notOpen;
 }
 
 SystemError SerialPort::discardOutput() {

@@ -238,6 +238,10 @@ bool SerialPort::drain() {
 }
 
 SystemError SerialPort::discardInput() {
+    return discardSystemInput();  // nothing is read ahead here
+}
+
+SystemError SerialPort::discardSystemInput() {
     return native_ ? errorUnless(PurgeComm(native_->port, PURGE_RXCLEAR)) : notOpen;
 }
 
