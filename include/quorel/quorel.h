@@ -1,0 +1,77 @@
+/* Quorel, the driver for online fiscal printers: the interface that hosts compile against (C99 or C++).
+ *
+ * A host calls qrel_init, optionally qrel_enable_log, one of the four open functions, any number of qrel_ioctrl and
+ * qrel_get_last_error, and qrel_close. The driver takes no lock: make one call at a time. */
+#ifndef QUOREL_H
+#define QUOREL_H
+
+#include "quorel/api.h"
+#include "quorel/codes.h"
+#include "quorel/layout.h"
+#include "quorel/records.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/** The flags of qrel_ioctrl. Put the first two on the code that reads an answer, not on the one that asks for it. */
+enum {
+    /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. */
+    QREL_CHECK_STATUS = 1,
+    /** After a command that the printer rejected, fetch its error number and return that. */
+    QREL_FETCH_ERROR = 2,
+    /** Forget the last document. On a code that opens one: have its closing compared with the printer's totals. */
+    QREL_COMPARE_AMOUNTS = 4
+};
+
+/** Creates the driver's one device object, closing the connection of an earlier one. `value` is not used. Returns 1. */
+QUOREL_API int qrel_init(int value);
+
+/** Reports the driver's name and version. Needs no qrel_init. Returns 0. */
+QUOREL_API int qrel_drv_version(DriverVersion* out);
+
+/** Asks the printer for its name and version; `out` is a PrinterVersion. Returns 1: empty texts show a failure. */
+QUOREL_API int qrel_prn_version(char* out);
+
+/** Logs each connection to a file in `folder` (at most 255 characters; empty: the default folder). Returns 1 or 0. */
+QUOREL_API int qrel_enable_log(const char* folder);
+
+/** Stops logging; enabling the log again continues the same file. Returns 1, or 0 before qrel_init. */
+QUOREL_API int qrel_disable_log(void);
+
+/** Adds a line to the log of the open connection. Returns 1 when it was written, else 0. */
+QUOREL_API int qrel_log_msg(const char* text);
+
+/** Opens `port` (cut to 9 characters) as 8N1 without flow control. Returns 1 or 0, as all open functions do. */
+QUOREL_API int qrel_open_serial(const char* port, int baud, int threaded);
+
+/** Opens a serial port with the given settings. Every open function first closes an earlier connection. */
+QUOREL_API int qrel_open_serial_ex(const SerialSettings* settings);
+
+/** Connects to a dotted IPv4 address (names are not resolved), with a reply time-out of 5 seconds. */
+QUOREL_API int qrel_open_tcpip(const char* address, int port);
+
+/** Connects over TCP with the given settings. */
+QUOREL_API int qrel_open_tcpip_ex(const TcpSettings* settings);
+
+/** Closes the connection, if there is one. Returns 1, or 0 before qrel_init. */
+QUOREL_API int qrel_close(void);
+
+/** Runs the command `code` (codes.h) on its record `data`.
+ *
+ * `size` matters only for an answer record that ends in an open text: see QREL_OPEN_TEXT_SIZE.
+ * Returns 0, -1 for a failure, or with QREL_FETCH_ERROR the printer's error number. Without flags, 0 says only that the
+ * command was sent. */
+QUOREL_API int qrel_ioctrl(int code, void* data, int size, int flags);
+
+/** Copies out what the last status check and error fetch found. Needs no qrel_init. Returns 1; 0 for a null `out`. */
+QUOREL_API int qrel_get_last_error(StatusRecord* out);
+
+/** Shows the versions on the display for four seconds and prints a test printout. Returns 0. */
+QUOREL_API int qrel_auto_test(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
