@@ -1,0 +1,41 @@
+// The library's process-wide state: the device object, and what is known of the last document and command.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "online_driver/online_fdev.hpp"
+#include "quorel/records.h"
+
+namespace quorel {
+
+/// The two fiscal documents, each with totals of its own. The values select those totals in the printer.
+enum class Document : int32_t { Receipt = 0, Invoice = 1 };
+
+struct DocumentState {
+    /// The document begun last. It outlives the closing, as `expectedTotal` does, so that the host can still ask
+    /// whether the printer recorded it.
+    std::optional<Document> openDocument;
+    bool compareAmounts = false;
+    int64_t startTotal = 0;
+    /// The printer's total at the last comparison; nothing when it did not tell.
+    std::optional<int64_t> currentTotal = 0;
+    int64_t expectedTotal = 0;
+    /// A whole document's `total` may be the one before or after the discount, so there a second total agrees too.
+    std::optional<int64_t> adjustedTotal;
+    StatusRecord gLastStatus{};
+};
+
+inline constinit DocumentState gDocumentState;
+
+/// Empty before qrel_init. Never destroyed: a library that is being unloaded cannot wait for its threads.
+inline std::unique_ptr<OnlineFDev>& gDevice = *new std::unique_ptr<OnlineFDev>;
+
+/// Back to the state at load.
+inline void resetDriverState() {
+    gDevice.reset();
+    gDocumentState = {};
+}
+
+}  // namespace quorel

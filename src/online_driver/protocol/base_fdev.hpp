@@ -1,0 +1,76 @@
+// What every command stands on: the connection, the sending of a frame and the reading of an answer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "online_driver/protocol/answer.hpp"
+#include "online_driver/protocol/command_frame.hpp"
+#include "online_driver/protocol/reply_reader.hpp"
+#include "online_driver/transport/base_comm.hpp"
+#include "quorel/records.h"
+
+namespace quorel {
+
+constexpr int32_t defaultReplyTimeoutMs = 5000;
+
+/// Marks a frame that the printer sends on its own account, and that may come before the answer that is awaited.
+constexpr std::string_view unsolicitedMarker = "#Z";
+
+class BaseFDev {
+public:
+    virtual ~BaseFDev() = default;
+
+    /// Both close an earlier connection first. A transport that failed to open stays, and every write to it fails.
+    bool openSerialTransport(const SerialSettings& settings);
+    bool openTcpTransport(const TcpSettings& settings);
+    void closeTransport() { transport_.reset(); }
+
+    /// Logs this connection and the later ones.
+    void enableLog(std::string_view folder);
+    void disableLog();
+    /// Whether the line was written.
+    bool logMessage(std::string_view text) { return transport_ && transport_->log.write(text); }
+
+    void setTextMode(TextMode mode) { textMode_ = mode; }
+
+    /// Starts the device's one command frame afresh.
+    CommandFrame& beginFrame(const auto&... parameters) {
+        return commandFrame_.beginFrame(textMode_).parameters(parameters...);
+    }
+
+    /// Ends the frame with its checksum and sends it.
+    bool send(CommandFrame& frame) { return sendCommand(frame.endFrameWithChecksum().bytes()); }
+    bool sendWithoutChecksum(CommandFrame& frame) { return sendCommand(frame.endFrame().bytes()); }
+    /// Discards pending input and writes the bytes in one piece. False unless all were written.
+    bool sendCommand(std::string_view bytes);
+
+    /// One byte, within the reply time-out.
+    std::optional<uint8_t> readBytes();
+    /// What comes up to the end of a frame, or up to a silence of one reply time-out.
+    ReplyReader& readReplyFrame();
+    /// The next frame that is not an unsolicited one.
+    Answer readAnswer();
+    Answer readAnswer(std::string_view mnemonic);
+
+protected:
+    /// The frame that was read last.
+    ReplyReader& reply() { return reply_; }
+
+private:
+    template <typename Transport>
+    bool openTransport(const auto& settings);
+
+    std::unique_ptr<BaseComm> transport_;
+    CommandFrame commandFrame_;
+    ReplyReader reply_;
+    bool logFlag_ = false;
+    std::string logFolder_;
+    platform::Milliseconds replyTimeout_{defaultReplyTimeoutMs};
+    TextMode textMode_ = TextMode::Cp1250;
+};
+
+}  // namespace quorel

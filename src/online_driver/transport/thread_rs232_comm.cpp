@@ -1,0 +1,94 @@
+#include "online_driver/transport/thread_rs232_comm.hpp"
+
+#include <string>
+
+namespace quorel {
+namespace {
+
+constexpr size_t longestBurst = 10240;
+constexpr platform::Milliseconds stopCheckInterval{20};
+constexpr platform::Milliseconds outputWait{1};
+constexpr int mostOutputWaits = 20;
+
+}  // namespace
+
+bool ThreadRS232Comm::open(const SerialSettings& settings) {
+    if (!line_.open(settings, log, "Port Open ERROR")) {
+        return false;
+    }
+    writer_ = std::thread(&ThreadRS232Comm::writerThread, this);
+    reader_ = std::thread(&ThreadRS232Comm::readerThread, this);
+    return true;
+}
+
+std::optional<uint8_t> ThreadRS232Comm::read(platform::Milliseconds timeout) {
+    std::optional<uint8_t> byte;
+    if (line_.port.isOpen()) {
+        platform::clock().await(timeout, [&](platform::Milliseconds limit) {
+            byte = inputQueue_.pop(limit);
+            return byte.has_value();
+        });
+    }
+    return byte;
+}
+
+void ThreadRS232Comm::flushInput() {
+    line_.port.discardSystemInput();
+    for (int waits = 0; waits < mostOutputWaits && !outputQueue_.empty(); ++waits) {
+        outputQueue_.awaitEmpty(outputWait);
+        log.write("OutQueue waiting");
+    }
+    inputQueue_.clear();
+}
+
+bool ThreadRS232Comm::release() {
+    stopThreads_ = true;
+    outputQueue_.finish();
+    for (std::thread* thread : {&writer_, &reader_}) {
+        if (thread->joinable()) {
+            thread->join();
+        }
+    }
+    return line_.port.close() == 0;
+}
+
+size_t ThreadRS232Comm::transmit(std::string_view bytes) {
+    if (!line_.port.isOpen() || writeFailed_.exchange(false)) {
+        return 0;
+    }
+    outputQueue_.push(bytes);
+    return bytes.size();
+}
+
+void ThreadRS232Comm::readerThread() {
+    while (!stopThreads_) {
+        if (const std::optional<uint8_t> byte = line_.port.readByte(stopCheckInterval)) {
+            inputQueue_.push(std::string(1, static_cast<char>(*byte)));
+        }
+    }
+}
+
+void ThreadRS232Comm::writerThread() {
+    for (std::string burst; !(burst = outputQueue_.popBurst(longestBurst)).empty();) {
+        if (!writeBurst(burst) && stopThreads_) {
+            return;
+        }
+    }
+}
+
+// Goes on while the port takes something. Once the transport is closing, a time-out is not waited through again.
+bool ThreadRS232Comm::writeBurst(std::string_view burst) {
+    do {
+        const size_t written = line_.write(burst);
+        if (written == 0) {
+            writeFailed_ = true;
+            log.write("Error no:" + std::to_string(line_.port.writeError()));
+            return false;
+        }
+        log.write("WRITE ASYNC");
+        burst.remove_prefix(written);
+    } while (!burst.empty() && !stopThreads_);
+    return burst.empty();
+}
+
+}  // namespace quorel
