@@ -1,0 +1,221 @@
+#include <algorithm>
+
+#include "online_driver/printer_fixture.hpp"
+
+namespace quorel {
+namespace {
+
+// In these tables \xB3 is the letter "ł" of Windows-1250: converted it is \x92, and in an unchanged text it stays.
+
+std::string closing(std::string_view content) {
+    return frame(content) + dle + enq;
+}
+
+std::vector<FrameCase> reports() {
+    const std::string period = bytesOf(Code103Record{{"24", "01", "", "24", "01", "31"}, 1, "\xB3", "b", "10", "20"});
+    const std::string range = bytesOf(Code105Record{4, 9, 3000000000, -2, "\xB3", "a", ""});
+    const std::string cash = bytesOf(Code112Record{1, 9, 12345, "", "\xB3"});
+    const std::string cashier = bytesOf(Code500Record{1, "\xB3", ""});
+    return {
+        {100, bytesOf(Code100Record{{"24", "05", "31"}, "a", "\xB3"}), frame("1;24;05;31#ra\r\x92\r")},
+        {100, bytesOf(Code100Record{{"", "05", "31"}, "", "b"}), frame("0#rb\r")},
+        {101, bytesOf(Code101Record{-3}), frame("-3#k\r\r")},
+        {101, bytesOf(Code101Record{1, "a", "b", "c"}), frame("1#ka\rb\rc\r")},
+        {102, bytesOf(Code102Record{}), frame("8;4;4#f" + repeated("\r", 20) + repeated("0/", 23) + "\r\r\r")},
+        {102, bytesOf(Code102Record{9, "a", "b", "z", {"l"}, "e", "f", {150}, "u", "v", "w"}),
+         frame("8;4;4#fa\rb\rl" + repeated("\r", 16) + "e\rf\r1.50/" + repeated("0/", 22) + "u\rv\rw\rz\r")},
+        {103, period, frame("24;01;;24;01;31;1#o\x92\rb\r")},
+        {104, period, frame("1#o10/20/\x92\rb\r")},
+        {104, bytesOf(Code103Record{}), frame("0#o//")},
+        {105, range, frame("4$oa\r\r\x92/")},
+        {106, range, frame("4$o3000000000/-2/\x92/")},
+        {107, "", frame("3$o")},
+        {108, bytesOf(Code108Record{"a", "b"}), frame("0#ta\rb\r")},
+        {108, bytesOf(Code108Record{}), frame("0#t")},
+        {109, bytesOf(Code109Record{1, 2, "a", ""}), frame("@PR1/2/a\r\r")},
+        {110, bytesOf(Code110Record{9, 1, 2, "", "b"}), frame("@PMR1/2/\rb\r")},
+        {111,
+         bytesOf(Code111Record{1,
+                               2,
+                               2,
+                               9,
+                               {5, 7, 9},
+                               "a",
+                               "b",
+                               "c",
+                               "d",
+                               "e",
+                               {"i", "j", "-"},
+                               {"k", "-"},
+                               {"l", "m", "-"},
+                               "",
+                               {1, 2, 3, 4, 5},
+                               {100, 200, 9},
+                               300,
+                               {400, 9},
+                               500,
+                               {600, 700, 9},
+                               800,
+                               "u",
+                               "v",
+                               "w"}),
+         frame("1;2;2;212;5;7#ma\rb\rc\rd\re\ri\rj\rk\rl\rm\r0.01/0.02/0.03/0.04/0.05/1/2/3/4/5/6/7/8/u\rv\rw\r")},
+        {111, bytesOf(Code111Record{40, -1, 18}),
+         frame("40;-1;18;212" + repeated(";0", 16) + ";;#m" + repeated("\r", 5 + 16 + 32) +
+               repeated("0/", 5 + 17 + 33 + 1) + "\r\r\r")},
+        {112, cash, frame("1#i123.45/\x92\r")},
+        {113, cash, frame("1#d123.45/\x92\r")},
+        {500, cashier, frame("1#p\x92\r\r")},
+        {501, cashier, frame("0#q\x92\r\r")},
+        {502, "", frame("1#p")},
+    };
+}
+
+std::vector<FrameCase> printouts() {
+    const std::string full = bytesOf(PrintoutRecord{
+        200, 2, 3, 4, 5, 6, 7, 8, 9, {"", "\xB3", "", "z"}, 10, 2, {"x", "", "-"}, "end", "\xB3\r", 1, 7, 5, 9});
+    const std::string bare = bytesOf(PrintoutRecord{.printoutNumber = 200, .headerText = "-", .headerMode = 2});
+    return {
+        {600, full, frame("0;200;2;4;1;7$w\xB3 \r")},
+        {600, bare, frame("0;200;0;0;2;$w\r")},
+        {601, full, frame("200;3;5;6;7;8;9$w\x92\rz\r")},
+        {602, full, frame("1;200;10;2;5$wend\rx\r\r;9")},
+        {602, bare, frame("1;200;0;0$w")},
+    };
+}
+
+std::vector<FrameCase> lines() {
+    const auto begin = [](int32_t count) { return bytesOf(ReceiptBeginRecord{count, {"a", "b", "c"}, 7, "\xB3"}); };
+    const auto sale = [](int32_t form, int64_t discount) {
+        return bytesOf(
+            SaleLineRecord{1, 2, 3, form, "\xB3", "d", 250000000, "", "A", "", 400, 1000, discount, "off", "x"});
+    };
+    const std::string numbered = bytesOf(Code207Record{150, 2, 9, 100000000});
+    SaleLineRecord overlong{.quantity = 1, .unit = "kg"};
+    std::ranges::fill(overlong.quantityText, '1');
+    return {
+        {200, begin(2), frame("0;2;0;1;7$ha\rb\r\x92\r")},
+        {200, begin(-1), frame("0;-1;0;1;7$h\x92\r")},
+        {219, begin(5), frame("1;5;0;1;7$ha\rb\rc\r\x92\r")},
+        {201, sale(0, 0), frame("1;2;3^l\x92\rd\r2.50000000\rA/4/10/")},
+        {201, sale(1, 50), frame("1;2;3;1$l\x92\r2.50000000\rA/4/10/0.50/off\rx\r")},
+        {301, sale(2, 0), frame("1;2;3^l\x92\r2.50000000\rA/4/10/")},
+        {201, bytesOf(SaleLineRecord{.quantityText = "123456789\xB3", .rateLetter = "\xB3", .unit = "\xB3"}),
+         frame("0;0;0^l\r\r123456789\xB3 \x92\r\xB3/0/0/")},
+        {201, bytesOf(overlong), frame("0;0;0^l\r\r kg\r/0/0/")},
+        {201, bytesOf(SaleLineRecord{.name = "a\x1B\\\x1BP0$e\r9", .quantityText = "1\r", .rateLetter = "\x1B"}),
+         frame("0;0;0^la \\ P0$e 9\r\r1 \r /0/0/")},
+        {217, bytesOf(ShortSaleLineRecord{1, 42, 9, "3", 100, 300}), frame("1$l42\r3\rP/1/3/")},
+        {204, bytesOf(Code204Record{1, "\xB3", 0}), frame("1$n\x92\r0/")},
+        {205, bytesOf(Code205Record{1, 2, 3, 9, 100, 250, "t"}), frame("1;2;3$L1/2.50/t\r")},
+        {206, bytesOf(Code206Record{1, 2, 100, 250, "t"}), frame("1;2$Y1/2.50/t\r")},
+        {207, numbered, frame("6$d1.50/2\r1\r")},
+        {208, numbered, frame("7$d1.50/2\r1\r")},
+        {209, numbered, frame("10$d1.50/2\r1\r")},
+        {210, bytesOf(Code207Record{150, 2, 9, 1, "12345678901"}), frame("11$d1.50/2\r\r")},
+        {212, bytesOf(Code212Record{1, 2, 100, "t"}), frame("1;2$b1/t\r")},
+        {216, bytesOf(Code216Record{0, "\xB3", "\xB3\r", 100, 250}), frame("0;@z\x92\r\xB3 \r1/2.50/")},
+        {218, bytesOf(Code218Record{"t", 0, 4, 5, 6}), frame("@et\r")},
+        {218, bytesOf(Code218Record{"t", 1, 4, 5, 6}), frame("1;@et\r")},
+        {218, bytesOf(Code218Record{"t", 3, 4, 5, 6}), frame("3;4;5;@et\r6/5/")},
+        {218, bytesOf(Code218Record{"t", 3, 0, 0, 6}), frame("3;0;0;@et\r")},
+    };
+}
+
+std::vector<FrameCase> closings() {
+    const std::string end = bytesOf(ReceiptEndRecord{1, 1050, 7, 2, "c", {"x", "y", "z"}, "", 100, 1000, 300});
+    const std::string extended = bytesOf(ExtendedReceiptEndRecord{1,
+                                                                  2,
+                                                                  3,
+                                                                  4,
+                                                                  5,
+                                                                  6,
+                                                                  7,
+                                                                  8,
+                                                                  100,
+                                                                  200,
+                                                                  300,
+                                                                  400,
+                                                                  500,
+                                                                  600,
+                                                                  {"a", "b", "c", "d", "e", "f", "g", "h"},
+                                                                  700,
+                                                                  800,
+                                                                  900,
+                                                                  "L"});
+    const std::string extendedContent = "5;0;1;1;2;3;4;5;6;7;8$xL\ra\rb\rc\rd\re\rf\rg\rh\r1/2/3/4/5/6/7/8/9/";
+    const auto lists = [](int32_t variant) {
+        return bytesOf(Code213Record{2,
+                                     variant,
+                                     3,
+                                     4,
+                                     5,
+                                     2,
+                                     1,
+                                     8,
+                                     1,
+                                     10,
+                                     11,
+                                     {12, 9},
+                                     "a",
+                                     "b",
+                                     "",
+                                     {"x", "y", "-"},
+                                     {"E", "-"},
+                                     {"n", "o", "-"},
+                                     {"q", "r", "-"},
+                                     {"N", "-"},
+                                     {"Q", "-"},
+                                     "",
+                                     100,
+                                     200,
+                                     300,
+                                     400,
+                                     {900, 9},
+                                     500,
+                                     {600, 700, 9},
+                                     {-800, 9},
+                                     "alt"});
+    };
+    const auto invoice = [](int32_t count, int32_t number) {
+        return bytesOf(
+            InvoiceBeginRecord{count, 3, 5, number, 4, 6, 7, {"x", "y"}, "a", "b", "INNA", "d", "e", "f", "g", "F/1"});
+    };
+    return {
+        {202, end, closing("1;10.50;7;0;2;0$ec\rx\ry\rz\r1/10/3/")},
+        {306, bytesOf(ReceiptEndRecord{.endParameter = 1, .total = 1000}), closing("1;0;0;0;0;0$e\r0/10/0/")},
+        {211, extended, closing(extendedContent)},
+        {307, extended, closing(extendedContent)},
+        {203, bytesOf(ReceiptCancelRecord{}), frame("0$e")},
+        {203, bytesOf(ReceiptCancelRecord{"a", "b"}), frame("0$ea\rb\r")},
+        {213, lists(0),
+         closing("2;0;3;4;5;2;1;8;1;10;11;12;$ya\rb\ralt\rx\ry\rE\rn\ro\rq\rr\rN\rQ\r1/2/3/4/9/5/6/7/-8/")},
+        {213, lists(3), closing("2;3;3;4;5;1;1;8;0;10;11;$ya\rb\ralt\r\r\r\r\r1/2/3/4/5/13/")},
+        {213,
+         bytesOf(Code213Record{
+             .lines6Count = 40, .lines10Count = -1, .entryCount = 20, .endText3 = "t", .endText3Alternative = "-"}),
+         closing("0;0;0;0;0;40;-1;0;20;0;0;" + repeated("0;", 16) + "$y\r\rt\r" + repeated("\r", 16 + 64) +
+                 repeated("0/", 5 + 16 + 32))},
+        {700, bytesOf(Code700Record{5}), frame("28;5$z")},
+        {300, invoice(2, 15), frame("1;2;1;3;4;0;5;0;0;6;7$h15\rx\ry\ra\rb\rINNA\rd\re\rf\rg\r")},
+        {308, invoice(12, 0), frame("0;12;1;3;4;0;5;0;0;6;7$hF/1\rx\ry\r\r\r\r\r\r\ra\rb\rINNA\rd\re\rf\rg\r")},
+        {302, bytesOf(InvoiceEndRecord{1, 2, 1, 7, 8, 3, 9, "c", {"x", "-"}, {"t", "u", "v"}, 100, 1000, -300}),
+         closing("1;2;1;0;3;1;7;8;9$ec\rx\rt\ru\rv\r1/10/-3/")},
+        {303,
+         bytesOf(
+             Code303Record{1, 2, 3, 4, "\xB3", "", "s", 8, 9, 10, 11, 12, {"a", "b", "c", "d", "e", "f", "g", "h"}}),
+         frame("1;2;3;4;\x92;;s;8;9;10;11;12@ca\rb\rc\rd\re\rf\rg\rh\r")},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, SentFrames, testing::Values(reports(), printouts(), lines(), closings()));
+
+using Reports = PrinterTest;
+
+TEST_F(Reports, WithAWildItemCountAreRefused) {
+    EXPECT_EQ(run(QREL_REPORT_WITH_LISTS, Code111Record{.itemCount = INT32_MAX}), -1);
+    EXPECT_EQ(sent(), "");
+}
+
+}  // namespace
+}  // namespace quorel
