@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <type_traits>
 #include <utility>  // Asio uses it without including it.
 
 #include <boost/asio/connect.hpp>
@@ -72,94 +73,93 @@ private:
     std::chrono::seconds timeout_;
 };
 
-}  // namespace
+using TcpStream = TimedStream<tcp::socket>;
+using SerialStream = TimedStream<asio::serial_port>;
 
-class TcpClient::Connection : public TimedStream<tcp::socket> {
-    using TimedStream::TimedStream;
-};
-
-TcpClient::TcpClient(const data::TcpParams& params)
-    : params_(params), connection_(std::make_unique<Connection>(params.timeout())) {}
-
-TcpClient::~TcpClient() = default;
-
-bool TcpClient::connect() {
-    if (isConnected()) {
-        return true;
+void openStream(TcpStream& line, const data::TcpParams& params) {
+    tcp::resolver resolver(line.stream().get_executor());
+    const auto endpoints = resolver.resolve(params.ipAddr(), std::to_string(params.port()));
+    if (line.run([&](auto done) { asio::async_connect(line.stream(), endpoints, done); })) {
+        line.abandon();
     }
-    tcp::socket& socket = connection_->stream();
-    tcp::resolver resolver(socket.get_executor());
-    const auto endpoints = resolver.resolve(params_.ipAddr(), std::to_string(params_.port()));
-    if (connection_->run([&](auto done) { asio::async_connect(socket, endpoints, done); })) {
-        connection_->abandon();
-    }
-    return isConnected();
 }
 
-stx::Buffer TcpClient::query(const stx::Buffer& request) {
+void openStream(SerialStream& line, const data::UsbParams& params) {
+    using Port = asio::serial_port;
+    Port& port = line.stream();
+    port.open(platform::numberedSerialDevicePath(static_cast<uint32_t>(params.portNr())));
+    try {
+        // Opening sets the data bits and the parity, but may leave the rest as the port's last user had it.
+        port.set_option(Port::stop_bits(Port::stop_bits::one));
+        port.set_option(Port::flow_control(Port::flow_control::none));
+        port.set_option(Port::baud_rate(static_cast<uint32_t>(params.speed())));
+    } catch (...) {
+        line.abandon();
+        throw;
+    }
+}
+
+stx::Buffer exchangeOn(TcpStream& line, const stx::Buffer& request) {
     size_t sent = 0;
-    connection_->runOrThrow([&](auto done) {
-        asio::async_write(connection_->stream(), asio::buffer(request),
-                          [&sent, done](const error_code& error, size_t count) {
-                              sent = count;
-                              done(error, count);
-                          });
+    line.runOrThrow([&](auto done) {
+        asio::async_write(line.stream(), asio::buffer(request), [&sent, done](const error_code& error, size_t count) {
+            sent = count;
+            done(error, count);
+        });
     });
     if (sent != request.size()) {
         throw ex::QuerySendError("virtual morw::stx::Buffer morw::ecr::TcpClient::query(const morw::stx::Buffer&)", "");
     }
-    stx::Buffer answer = connection_->readAnswer();
+    stx::Buffer answer = line.readAnswer();
     answer.erase(std::ranges::find(answer, 0), answer.end());
     return answer;
 }
 
-void TcpClient::disconnect() {
-    connection_->stream().close();
+stx::Buffer exchangeOn(SerialStream& line, const stx::Buffer& request) {
+    asio::write(line.stream(), asio::buffer(request));
+    return line.readAnswer();
 }
 
-bool TcpClient::isConnected() const {
-    return connection_->stream().is_open();
-}
+}  // namespace
 
-class UsbClient::Connection : public TimedStream<asio::serial_port> {
-    using TimedStream::TimedStream;
+template <typename Params>
+struct DirectClient<Params>::Connection {
+    explicit Connection(int32_t timeoutSeconds) : line(timeoutSeconds) {}
+
+    std::conditional_t<std::is_same_v<Params, data::TcpParams>, TcpStream, SerialStream> line;
 };
 
-UsbClient::UsbClient(const data::UsbParams& params)
+template <typename Params>
+DirectClient<Params>::DirectClient(const Params& params)
     : params_(params), connection_(std::make_unique<Connection>(params.timeout())) {}
 
-UsbClient::~UsbClient() = default;
+template <typename Params>
+DirectClient<Params>::~DirectClient() = default;
 
-bool UsbClient::connect() {
-    if (isConnected()) {
-        return true;
+template <typename Params>
+stx::Buffer DirectClient<Params>::query(const stx::Buffer& request) {
+    return exchangeOn(connection_->line, request);
+}
+
+template <typename Params>
+bool DirectClient<Params>::connect() {
+    if (!isConnected()) {
+        openStream(connection_->line, params_);
     }
-    using Port = asio::serial_port;
-    Port& port = connection_->stream();
-    port.open(platform::numberedSerialDevicePath(static_cast<uint32_t>(params_.portNr())));
-    try {
-        // Opening sets the data bits and the parity, but leaves these two as the port's last user had them.
-        port.set_option(Port::stop_bits(Port::stop_bits::one));
-        port.set_option(Port::flow_control(Port::flow_control::none));
-        port.set_option(Port::baud_rate(static_cast<uint32_t>(params_.speed())));
-    } catch (...) {
-        connection_->abandon();
-        throw;
-    }
-    return true;
+    return isConnected();
 }
 
-stx::Buffer UsbClient::query(const stx::Buffer& request) {
-    asio::write(connection_->stream(), asio::buffer(request));
-    return connection_->readAnswer();
+template <typename Params>
+void DirectClient<Params>::disconnect() {
+    connection_->line.stream().close();
 }
 
-void UsbClient::disconnect() {
-    connection_->stream().close();
+template <typename Params>
+bool DirectClient<Params>::isConnected() const {
+    return connection_->line.stream().is_open();
 }
 
-bool UsbClient::isConnected() const {
-    return connection_->stream().is_open();
-}
+template class DirectClient<data::TcpParams>;
+template class DirectClient<data::UsbParams>;
 
 }  // namespace morw::ecr

@@ -11,44 +11,35 @@
 
 namespace morw::ecr {
 
-class TcpClient final : public Client {
+template <typename Params>
+class DirectClient final : public Client {
 public:
     /// Opens nothing.
-    explicit TcpClient(const data::TcpParams& params);
-    ~TcpClient() override;
+    explicit DirectClient(const Params& params);
+    ~DirectClient() override;
 
-    /// Returns all that had arrived when the ETX was seen, cut before the first zero byte.
+    /// Returns all that had arrived when the ETX was seen.
     stx::Buffer query(const stx::Buffer& request) override;
-    /// False when the device refuses or cannot be reached in time; throws when its address cannot be resolved.
     bool connect() override;
     void disconnect() override;
     bool isConnected() const override;
 
 private:
-    class Connection;
+    struct Connection;
 
-    data::TcpParams params_;
+    Params params_;
     std::unique_ptr<Connection> connection_;
 };
 
-class UsbClient final : public Client {
-public:
-    /// Opens nothing.
-    explicit UsbClient(const data::UsbParams& params);
-    ~UsbClient() override;
+/// `connect` is false when the device refuses or cannot be reached in time, and throws when its address cannot be
+/// resolved. An answer is cut before its first zero byte.
+using TcpClient = DirectClient<data::TcpParams>;
 
-    /// Returns all that had arrived when the ETX was seen. The time-out does not bound the sending.
-    stx::Buffer query(const stx::Buffer& request) override;
-    /// Opens the port with 8 data bits, no parity, one stop bit and no flow control, or throws.
-    bool connect() override;
-    void disconnect() override;
-    bool isConnected() const override;
+/// `connect` opens the port with 8 data bits, no parity, one stop bit and no flow control, or throws. The time-out does
+/// not bound the sending.
+using UsbClient = DirectClient<data::UsbParams>;
 
-private:
-    class Connection;
-
-    data::UsbParams params_;
-    std::unique_ptr<Connection> connection_;
-};
+extern template class DirectClient<data::TcpParams>;
+extern template class DirectClient<data::UsbParams>;
 
 }  // namespace morw::ecr
