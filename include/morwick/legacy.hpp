@@ -2,7 +2,7 @@
 // directly: they do not connect to a device by themselves and are not traced.
 //
 // Those with C++ linkage carry their parameter types in their symbols, so a host must be built with a compiler and a
-// standard library that match the library's. A function that is given a null pointer fails and writes nothing.
+// standard library that match the library's. A function that is given a null pointer fails.
 #pragma once
 
 #include <cstdint>

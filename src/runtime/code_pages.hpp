@@ -25,4 +25,7 @@ std::wstring widenCp852Text(std::string_view text);
 std::wstring widenCp1250Text(std::string_view text);
 std::wstring widenMazoviaText(std::string_view text);
 
+/// A UTF-8 text with its Polish letters as the bytes of `letterMap`; everything else stays.
+std::string narrowPolishUtf8(std::string_view text, std::string_view letterMap);
+
 }  // namespace morw::alg

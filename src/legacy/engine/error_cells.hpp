@@ -11,7 +11,14 @@ namespace morw::legacy {
 
 /// The codes that the interface does not name, or names for another meaning. `LegacyErrorTable` has their texts.
 namespace code {
+inline constexpr uint8_t reportNotOpened = 9;
+inline constexpr uint8_t inputIncomplete = 10;
+inline constexpr uint8_t inputBadFormat = 11;
+inline constexpr uint8_t configIncomplete = 13;
+inline constexpr uint8_t configNoAssociation = 14;
 inline constexpr uint8_t badPortConfiguration = 16;
+inline constexpr uint8_t outputNotWritten = 17;
+inline constexpr uint8_t reportNotWritten = 18;
 inline constexpr uint8_t commandUnavailable = 25;
 inline constexpr uint8_t computerServiceOff = 26;
 inline constexpr uint8_t noCarrier = 30;
@@ -31,12 +38,19 @@ inline constexpr uint8_t modemAnswerTooShort = 45;
 inline constexpr uint8_t checksumMismatch = 46;
 inline constexpr uint8_t channelNotSwitched = 52;
 inline constexpr uint8_t answerContinues = 53;
+inline constexpr uint8_t unknownServerCommand = 54;
+inline constexpr uint8_t endedByServer = 56;
+inline constexpr uint8_t portNotOpened = 62;
 inline constexpr uint8_t recordsNotEnded = 66;
 inline constexpr uint8_t memoryErased = 101;
 inline constexpr uint8_t parameterOutOfRange = 208;
 inline constexpr uint8_t nameExists = 222;
 inline constexpr uint8_t extendedError = 234;
 inline constexpr uint8_t frameRefused = 235;
+inline constexpr uint8_t stxDataError = 236;
+inline constexpr uint8_t temporaryFileError = 237;
+inline constexpr uint8_t receiptCancelled = 241;
+inline constexpr uint8_t statusFileError = 242;
 }  // namespace code
 
 /// The outcome of the last operation, 0 for success. The facade keeps its result code in the same cell.

@@ -137,4 +137,11 @@ uint8_t IsErrorInAnswerFrame(const TFraMe& /*request*/, const TFraMe& answer) {
     return storeError(MORWICK_E_STX);
 }
 
+bool exchangeText(std::string_view data, TFraMe& answer) {
+    TFraMe request;
+    InitFrame(request);
+    SetFrameField(data, noTag, request.data);
+    return SendFrame(request) == MORWICK_OK && ReceiveAnswerFrame(request, answer) == MORWICK_OK;
+}
+
 }  // namespace morw::legacy

@@ -22,6 +22,9 @@ uint8_t ReadFrame(TFraMe& answer);
 /// Reads frames until one answers `request`, then judges it with `IsErrorInAnswerFrame`. A damaged frame ends the wait.
 uint8_t ReceiveAnswerFrame(const TFraMe& request, TFraMe& answer);
 
+/// Sends `data` in a new frame of its own and receives the answer; true on success.
+bool exchangeText(std::string_view data, TFraMe& answer);
+
 /// Judges the error number with which an answer's data begins: success, or the STX error code. With the latter,
 /// `LegacyExtendedError` is the device's number, or 0 when the answer does not say enough about the error.
 uint8_t IsErrorInAnswerFrame(const TFraMe& request, const TFraMe& answer);

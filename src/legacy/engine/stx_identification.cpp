@@ -112,10 +112,7 @@ bool IdentifyLegacyDevice() {
 }
 
 bool readUniqueNumberFromFrame() {
-    TFraMe request;
-    InitFrame(request);
-    SetFrameField("FNR", noTag, request.data);
-    return exchange(request) && conclude(takeText('B', LegacyDeviceData.uniqueNumber));
+    return exchangeText("FNR", LegacyAnswerFrame) && conclude(takeText('B', LegacyDeviceData.uniqueNumber));
 }
 
 }  // namespace morw::legacy

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "legacy/engine/server_hooks.hpp"
 #include "legacy/files/data_file_state.hpp"
 #include "legacy/files/file_access.hpp"
 
@@ -103,7 +104,7 @@ MarkedLine readDataLine(int handle, std::string& line) {
     const MarkedLine found = readMarkedLine(handle, dataMarker, line);
     if (found == MarkedLine::Found && isRunFile(handle, InputFileHandle) &&
         InputHeaderLineCount >= HeaderTextSlots.size()) {
-        ++InputDataLineCount;
+        notifyServer('L', ++InputDataLineCount, LinesNotifyPeriod, " poslal komunikat LINES do Serwera ###\n");
     }
     return found;
 }

@@ -1,6 +1,8 @@
 // The exported writers of data-exchange lines.
 #include <utility>
 
+#include "legacy/engine/error_cells.hpp"
+#include "legacy/engine/server_hooks.hpp"
 #include "legacy/files/data_file_state.hpp"
 #include "legacy/files/file_access.hpp"
 #include "runtime/host_buffer.hpp"
@@ -21,6 +23,7 @@ bool ZapisanoDoPlikuLinie(int handle, const std::string& line) {
 bool ZapisanoDoPlikuLinieDanych(int handle, std::string& line) {
     const bool toOutput = isRunFile(handle, OutputFileHandle);
     if (toOutput && std::exchange(OutputHeaderPending, false) && !ZapisanoDoPlikuNaglowek(handle)) {
+        storeError(code::outputNotWritten);
         return false;
     }
     line.insert(line.begin(), dataMarker);
@@ -28,7 +31,7 @@ bool ZapisanoDoPlikuLinieDanych(int handle, std::string& line) {
         return false;
     }
     if (toOutput) {
-        ++OutputDataLineCount;
+        notifyServer('O', ++OutputDataLineCount, OutLinesNotifyPeriod, " poslal komunikat OUTLINES do Serwera ###\n");
     }
     return true;
 }

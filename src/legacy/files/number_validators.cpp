@@ -1,4 +1,5 @@
 // The exported number validators.
+#include "legacy/engine/number_text.hpp"
 #include "legacy/files/number_forms.hpp"
 #include "morwick/legacy.hpp"
 #include "runtime/bytes.hpp"
@@ -55,6 +56,12 @@ bool ZnakJestCyfra(char character, unsigned char* digit) {
 
 bool ZnakJestKropkaLubPrzecinkiem(char character) {
     return character == ',' || character == '.';
+}
+
+bool PoprawnaLiczbaOsmiobajtowa(char* text, unsigned char* eightBytes) {
+    const uint64_t number = ParseNumberText(readHostText(text));
+    const bool valid = text != nullptr && NumberParseStatus == NumberStatus::Parsed;
+    return storeBytes(valid ? std::optional(number) : std::nullopt, eightBytes, sizeof number);
 }
 
 bool PoprawnaLiczbaSzesciobajtowaDec(char* text, unsigned char* sixBytes) {

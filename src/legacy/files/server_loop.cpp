@@ -10,9 +10,6 @@
 namespace morw::legacy {
 namespace {
 
-constexpr uint8_t unknownServerCommand = 54;
-constexpr uint8_t endedByServer = 56;
-
 /// A reply's code is the first letter of its command's name.
 bool reply(const std::string& name, uint32_t count = 0) {
     SendServerReply(name.front(), count);
@@ -58,11 +55,11 @@ bool obeyServerCommand(char command) {
         case 's':
             return suspend();
         case 'b':
-            storeError(endedByServer);
+            storeError(code::endedByServer);
             reply("BREAK");
             return false;
         default:
-            storeError(unknownServerCommand);
+            storeError(code::unknownServerCommand);
             traceServerEvent(" odebral nieznany rozkaz Serwera ###\n");
             return false;
     }

@@ -14,6 +14,17 @@ inline char FetchServerCommand() {
     return noServerCommand;
 }
 
+/// Reserved for further queries of a server; none has an answer.
+inline int32_t ReservedQuery1() {
+    return 0;
+}
+inline int32_t ReservedQuery2() {
+    return 0;
+}
+inline int32_t ReservedQuery3() {
+    return 0;
+}
+
 /// Carries out one command and replies to it. False, with a code in `LegacyErrorByte`, when the work is to end.
 bool obeyServerCommand(char command);
 

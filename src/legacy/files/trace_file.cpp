@@ -21,8 +21,29 @@ int TraceFileWriter::writeLine(const std::string& path, std::string_view text) {
     return ZamknieciePliku(&handle_);
 }
 
+void RefreshScratchText() {
+    LegacyScratchText = DateTime().timeText();
+}
+
+std::string RefreshedScratchCopy() {
+    RefreshScratchText();
+    return LegacyScratchText;
+}
+
+std::string MakeLogLinePrefix() {
+    const DateTime now;  // one reading for both, or midnight could fall between them
+    LegacyScratchText = now.timeText();
+    return "[" + now.toText() + "]: ";
+}
+
 std::string LineStampPrefix() {
-    return "[" + DateTime::nowText() + "]: ";
+    return LegacyScratchText = MakeLogLinePrefix();
+}
+
+void resetTraceFile() {
+    TraceFilePath.clear();
+    TraceLineText.clear();
+    LegacyScratchText.clear();
 }
 
 void WriteTraceLine(std::string_view text) {

@@ -25,7 +25,25 @@ private:
     int handle_ = platform::file::noHandle;
 };
 
-/// The present date and time: "[2026-03-01 08:05:09]: ".
+/// Holds the latest time mark, or the prefix that was made from it.
+inline std::string LegacyScratchText;
+
+inline const char* ScratchTextPointer() {
+    return LegacyScratchText.c_str();
+}
+inline std::string ScratchTextCopy() {
+    return LegacyScratchText;
+}
+
+/// Puts the present time of day into `LegacyScratchText`.
+void RefreshScratchText();
+std::string RefreshedScratchCopy();
+
+/// The present date and time: "[2026-03-01 08:05:09]: ". `LegacyScratchText` is left with the time.
+std::string MakeLogLinePrefix();
+/// The same text, which is itself left in `LegacyScratchText`.
 std::string LineStampPrefix();
+
+void resetTraceFile();
 
 }  // namespace morw::legacy

@@ -29,6 +29,15 @@ void expectBytes(bool (*validator)(Text, unsigned char*), size_t width, const st
     }
 }
 
+TEST(NumberValidators, EightByteNumberTakesBlanksAnywhere) {
+    expectBytes(PoprawnaLiczbaOsmiobajtowa, 8,
+                {{"1 2 3", 123},
+                 {"", 0},
+                 {"18446744073709551615", UINT64_MAX},
+                 {"18446744073709551616", refused},
+                 {"12a", refused}});
+}
+
 TEST(NumberValidators, DecimalFormStaysBelowTwoToThe48) {
     expectBytes(PoprawnaLiczbaSzesciobajtowaDec, 6,
                 {{" 42 ", 42},
@@ -122,6 +131,7 @@ TEST(NumberValidators, FractionGivesItsDigitsAndDecimals) {
 TEST(NumberValidators, NullPointersAreRefused) {
     std::string one = "1";
     unsigned char bytes[8];
+    EXPECT_FALSE(PoprawnaLiczbaOsmiobajtowa(nullptr, bytes));
     EXPECT_FALSE(PoprawnaLiczbaSzesciobajtowaDec(nullptr, bytes));
     EXPECT_FALSE(PoprawnaLiczbaSzesciobajtowa(one, nullptr));
     EXPECT_FALSE(PoprawnaLiczbaZPodanegoZakresu(one, 0, 1, nullptr));
