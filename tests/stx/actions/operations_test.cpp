@@ -117,9 +117,9 @@ const Case cases[] = {
 
     {"LOR", Default, [](Set s) { return done(s.LOR()); }, "LOR"},
     {"LDS", Default, [](Set s) { return done(s.LDS(req::DiscountOrAdvance::create("off", 5, 2, 0))); },
-     "LDS IAA1^B0,05^Doff;C2"},
+     "LDS IAA1~B0,05~Doff;C2"},
     {"LDS", Default, [](Set s) { return done(s.LDS(req::DiscountOrAdvance::create("", 1234, 7, 1))); },
-     "LDS IAA1^B12,34^D;C7;D"},
+     "LDS IAA1~B12,34~D;C7;D"},
     {"LCL", Default, [](Set s) { return done(s.LCL(req::ReceiptSum::create(1250))); }, "LCL RA12,50"},
     {"RRP", Default, [](Set s) { return done(s.RRP(req::RemotePrintoutRequest::create())); }, "RRP I14|J1"},
     {"RRP", Default, [](Set s) { return done(s.RRP(req::RemotePrintoutRequest::create(12, 3))); },

@@ -35,8 +35,8 @@ TEST_F(DataBuilderTest, WritesItemsInKeyOrderWhateverTheOrderOfStating) {
     builder.group('B');
     builder.group('A', 12);
     builder.group('\xA5');
-    EXPECT_EQ(built(), "\xA5|A12|B|JAA5^B6|ZA1;B;Cx|alow");
-    EXPECT_EQ(built(), "\xA5|A12|B|JAA5^B6|ZA1;B;Cx|alow");
+    EXPECT_EQ(built(), "\xA5|A12|B|JAA5~B6|ZA1;B;Cx|alow");
+    EXPECT_EQ(built(), "\xA5|A12|B|JAA5~B6|ZA1;B;Cx|alow");
 
     builder.clear();
     EXPECT_TRUE(output.empty());

@@ -45,17 +45,17 @@ TEST(DataParser, FindsAKeyOnlyAtTheStartOfAnItemOfItsLevel) {
         {"AB1|B2", "B", "2"},
         {"A1|A2", "A", "1"},
         {"Ax;B1", "B", "missing"},
-        {"Ax^B1", "AB", "missing"},
+        {"Ax~B1", "AB", "missing"},
         {"AA1|B2", "AB", "missing"},
         {"AAx1;y2", "AAy", "missing"},
-        {"AAx1^y2;Bz3", "A", "Ax1^y2;Bz3"},
-        {"AAx1^y2;Bz3", "AA", "x1^y2"},
-        {"AAx1^y2;Bz3", "AAy", "2"},
-        {"AAx^y2", "AAx", ""},
+        {"AAx1~y2;Bz3", "A", "Ax1~y2;Bz3"},
+        {"AAx1~y2;Bz3", "AA", "x1~y2"},
+        {"AAx1~y2;Bz3", "AAy", "2"},
+        {"AAx~y2", "AAx", ""},
         {"AA;B", "AA", ""},
         {"AA;B;", "AB", ""},
-        {"A1^;|;B2|^", "A", "1"},
-        {"A1^;|;B2|^", "B", "2"},
+        {"A1~;|;B2|~", "A", "1"},
+        {"A1~;|;B2|~", "B", "2"},
         {"A1\x01|B2", "A", "1\x01"},
         {"A;B1", "A", ""},
         {"|A1", "A", "1"},
@@ -69,7 +69,7 @@ TEST(DataParser, FindsAKeyOnlyAtTheStartOfAnItemOfItsLevel) {
 TEST(DataParser, ReadsValuesByTypeFromDataFilledAfterItsConstruction) {
     Buffer data;
     DataParser parser(data);
-    data = section("A12,50|B -3|C258|DA7;Bx257^yq|E");
+    data = section("A12,50|B -3|C258|DA7;Bx257~yq|E");
     EXPECT_EQ(parser.groupInt('A'), 12);
     EXPECT_EQ(parser.groupInt('B'), -3);
     EXPECT_EQ(parser.groupInt('E'), 0);
@@ -79,7 +79,7 @@ TEST(DataParser, ReadsValuesByTypeFromDataFilledAfterItsConstruction) {
     EXPECT_EQ(parser.recordInt('D', 'A'), 7);
     EXPECT_EQ(parser.recordDecimalByte('D', 'A'), 7);
     EXPECT_EQ(parser.recordByte('D', 'A'), '7');
-    EXPECT_EQ(parser.recordBytes('D', 'B'), section("x257^yq"));
+    EXPECT_EQ(parser.recordBytes('D', 'B'), section("x257~yq"));
     EXPECT_EQ(parser.unitInt('D', 'B', 'x'), 257);
     EXPECT_EQ(parser.unitDecimalByte('D', 'B', 'x'), 1);
     EXPECT_EQ(parser.unitByte('D', 'B', 'y'), 'q');
@@ -124,7 +124,7 @@ TEST(DataParser, PoliciesCanBeTurnedAround) {
 }
 
 TEST(DataParser, NoShortMixOfKeysAndSeparatorsYieldsAValueWithItsOwnSeparator) {
-    const std::string alphabet = "A1|;^";
+    const std::string alphabet = "A1|;~";
     std::vector<std::string> texts{""};
     for (size_t next = 0; next < texts.size(); ++next) {
         const Buffer data = section(texts[next]);
