@@ -106,3 +106,16 @@ MORWICK_API bool PoprawnaLiczbaZmiennoprzecinkowa(std::string& text, MorwickULon
 MORWICK_API bool PoslanoCiagBajtow(unsigned char* data, unsigned len);
 /// The same as `UstawieniePozostawiacOtwartyPortSzeregowy` (morwick.h).
 MORWICK_API void __StdUstawieniePozostawiacOtwartyPortSzeregowy(unsigned char keep);
+
+// ---------------------------------------------------------------------------------------------------------------------
+// The log
+
+/// Logs everything (level 5), to the file and to the console. The file is never opened after the library has loaded.
+MORWICK_API void EnableLog();
+/// Stops both outputs; the level stays.
+MORWICK_API void DisableLog();
+
+/// Each writes one record of the host's own. A null text counts as an empty one.
+MORWICK_API void logError(const char* message, const char* className, const char* method);
+MORWICK_API void logDebug(const char* message, const char* className, const char* method);
+MORWICK_API void logTrace(const char* message, const char* className, const char* method);

@@ -57,7 +57,7 @@ enum MorwickResult {
     MORWICK_E_NO_SALES = 211,
     MORWICK_E_DRAWER_NUMBER = 212,
     MORWICK_E_NOT_ON_THIS_MODEL = 213,
-    MORWICK_E_PACKAGE_PARAMETER = 214,
+    MORWICK_E_SELECTOR = 214, /* a kind, group or operation that does not exist */
     MORWICK_E_OUT_OF_RANGE = 215,
     MORWICK_E_NO_FREE_LINE = 216,
     MORWICK_E_VAT_NOT_WRITTEN = 217,

@@ -63,7 +63,7 @@ constexpr ErrorMessage errorMessages[] = {
     {MORWICK_E_NO_SALES, "Zerowy licznik paragonów (brak sprzedaży po raporcie dobowym)."},
     {MORWICK_E_DRAWER_NUMBER, "Parametr <DrawerNumber> w OpenDrawer poza zakresem."},
     {MORWICK_E_NOT_ON_THIS_MODEL, "Rozkaz niedostępny w tym urządzeniu lub w tej wersji programu."},
-    {MORWICK_E_PACKAGE_PARAMETER, "Parametr <Param> w PackageItem poza zakresem."},
+    {MORWICK_E_SELECTOR, "Parametr <Param> w PackageItem poza zakresem."},
     {MORWICK_E_OUT_OF_RANGE, "Parametr przekazany do funkcji poza zakresem."},
     {MORWICK_E_NO_FREE_LINE, "Wszystkie linie po paragonie zajęte."},
     {MORWICK_E_VAT_NOT_WRITTEN, "Stawki podatkowe niezapisane."},

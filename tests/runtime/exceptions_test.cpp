@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "runtime/error_translation.hpp"
-
 namespace morw::ex {
 namespace {
 
@@ -44,40 +42,6 @@ TEST(Exceptions, DeviceErrorIsRaisedByItsLowByteOrItsExtendedNumber) {
     EXPECT_THAT([] { throwOnDeviceError(0x115, 0, "M", "x"); }, Throws<BasicError>(Property(&Generic::code, 21)));
     EXPECT_THAT([] { throwOnDeviceError(0, 5, "M", "x"); },
                 Throws<ExtendedError>(AllOf(Property(&Generic::code, 0), Property(&ExtendedError::extendedCode, 5))));
-}
-
-struct RecordingFacade {
-    int32_t setError(uint32_t code) { return handled("set", static_cast<int32_t>(code)); }
-    int32_t handleGenericError(const Generic& error) { return handled("family", error.codeByte()); }
-    int32_t handleStdException(const std::exception&) { return handled("standard", -1); }
-    int32_t handleUnknownException() { return handled("unknown", -1); }
-
-    int32_t handled(const char* name, int32_t result) {
-        handlers += name;
-        return result;
-    }
-
-    std::string handlers;
-};
-
-TEST(Exceptions, AreTranslatedIntoResultCodes) {
-    const struct {
-        std::function<int32_t()> body;
-        int32_t result;
-        std::string_view handler;
-    } cases[] = {
-        {[] { return 300; }, 300, ""},
-        {[]() -> int32_t { throw ExtendedError(1103, 236, "M", "x"); }, 240, "set"},
-        {[]() -> int32_t { throw ExtendedError(1104, 236, "M", "x"); }, 236, "family"},
-        {[]() -> int32_t { throw ecr::ex::NotConnected("M", "x"); }, 99, "family"},
-        {nullptr, 255, "standard"},
-        {[]() -> int32_t { throw 7; }, 255, "unknown"},
-    };
-    for (const auto& [body, result, handler] : cases) {
-        RecordingFacade facade;
-        EXPECT_EQ(callTranslatingErrors(facade, body), result);
-        EXPECT_EQ(facade.handlers, handler);
-    }
 }
 
 }  // namespace

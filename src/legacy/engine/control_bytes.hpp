@@ -13,6 +13,11 @@ inline constexpr char GS = 0x1D;
 inline constexpr char RS = 0x1E;
 inline constexpr char US = 0x1F;
 
+/// Whether the byte has a meaning of its own in a text frame, so that no text may hold it.
+constexpr bool isFrameControl(char byte) {
+    return byte == STX || byte == ETX || (byte >= FS && byte <= US);
+}
+
 // The byte protocol.
 inline constexpr uint8_t ACK = 0x06;
 inline constexpr uint8_t NAK = 0x15;

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "legacy/engine/control_bytes.hpp"
 #include "stx/link/exceptions.hpp"
 
 namespace morw::stx::frame {
 namespace {
-
-bool isControlByte(char character) {
-    const auto byte = static_cast<Byte>(character);
-    return byte == STX || byte == ETX || byte == FS || isSeparator(byte);
-}
 
 /// Writes the items of one level, joined by `separator`: each its key, unless that is a fill key, then its contents.
 template <class Items, class WriteContents>
@@ -98,11 +94,11 @@ const DataBuilder::Units* DataBuilder::findRecord(Key group, Key record) const {
 
 void DataBuilder::store(DataDesc group, DataDesc record, DataDesc unit, const ValueText& value, const char* method) {
     const std::string& text = value.text();
-    if (const auto control = std::ranges::find_if(text, isControlByte); control != text.end()) {
+    if (const auto control = std::ranges::find_if(text, legacy::isFrameControl); control != text.end()) {
         // The exception is logged, and the value may be a pairing code or a customer's data: it names the byte alone.
         std::string keys{group, record, unit};
         std::erase(keys, '\0');
-        throw ex::BadValue("byte in item " + keys, static_cast<Byte>(*control), method, "isControlByte(byte)");
+        throw ex::BadValue("byte in item " + keys, static_cast<Byte>(*control), method, "legacy::isFrameControl(byte)");
     }
     groups_[group][record][unit] = text;
 }

@@ -1,0 +1,70 @@
+#include "api/core/receipt_cancel.hpp"
+
+#include "api/core/status.hpp"
+#include "legacy/commands/esc_exchange.hpp"
+#include "legacy/commands/text_command.hpp"
+#include "legacy/engine/byte_link.hpp"
+#include "legacy/engine/error_cells.hpp"
+
+namespace morw::api {
+namespace {
+
+/// A payment where none may stand makes the device drop the receipt; it then sends one byte.
+int32_t cancelByEmptyPayment() {
+    if (tryRun(esc::currencyPayment2, EscRequest().i32(0).i32(0).i32(0).i32(0)) == MORWICK_OK) {
+        legacy::ReceiveLegacyByte();
+    }
+    return legacy::LegacyErrorByte;
+}
+
+void forgetReceipt() {
+    document.receiptItemCount = 0;
+    document.markClosed();
+}
+
+}  // namespace
+
+void receiptCancelSTX(Morwick& facade) {
+    TextCommand("LCL", {group('R', {field('B')})}).exchange(facade, OnFailure::DeviceError);
+    document.markClosed();
+    check(PrintControl(facade, waitForPrinter));
+}
+
+void requireNotCancelled() {
+    if (run(esc::printerStatus).has(printerStatus::receiptCancelled)) {
+        document.markClosed();
+        fail(MORWICK_E_RECEIPT_CANCELLED);
+    }
+}
+
+bool receiptCancelEsc() {
+    document.receiptFirstItemPending = false;
+    const bool empty = document.receiptItemCount == 0;
+    const int32_t code = empty && !document.invoiceOpen && deviceIs(models::cancelEmptyReceiptByPayment)
+                             ? cancelByEmptyPayment()
+                             : tryRun(esc::receiptCancel);
+    if (code == MORWICK_E_BAD_ANSWER && !deviceIs(models::firstGeneration)) {
+        return false;
+    }
+    require(code == MORWICK_OK || (code == MORWICK_E_NAK && empty), code);
+    forgetReceipt();
+    return true;
+}
+
+int32_t receiptCancelOnInit(Morwick& facade) {
+    return runGuarded(facade, Gate::None, Ladder::Detailed, [&] {
+        displayDebugInformation(facade, "Sent to function: ReceiptCancelOnInit");
+        facade.clearErrorByMode(Gate::Clear);
+        if (usesStx()) {
+            readReceiptState(facade).transactionOpen ? receiptCancelSTX(facade) : document.markClosed();
+            return;
+        }
+        requireNotCancelled();
+        if (receiptCancelEsc()) {
+            PrintControl(facade, waitForPrinter);
+        }
+        forgetReceipt();
+    });
+}
+
+}  // namespace morw::api

@@ -1,0 +1,62 @@
+// What the driver knows of its connection and of the device at the other end.
+#pragma once
+
+#include <cstdint>
+
+#include "api/facade/models.hpp"
+#include "legacy/files/polish_letters.hpp"
+#include "runtime/config.hpp"
+
+namespace morw::api {
+
+enum class ConnectionKind { None, Serial, Tcp };
+
+struct DeviceDescription {
+    int32_t programVersion = 1;
+    /// Also the device class that selects the command set and the limits.
+    int32_t modelCode = unknownModel;
+    int32_t baudRate = 9600;
+    /// The read and write time-out of a serial line.
+    int32_t timeoutSec = 10;
+};
+
+struct ConnectionState {
+    /// A connection stands. While it does not, most bodies first connect with the stored settings.
+    bool communicationInitialized = false;
+    /// The number of the COM port, or the TCP port.
+    int32_t storedPortNumber = 0;
+    ConnectionKind connectionKind = ConnectionKind::None;
+    /// An `env::ForcedProtocol`; any number but "detect" and "STX" means the byte protocol.
+    int32_t forcedProtocol = env::ForcedProtocol::detect;
+    /// The next connection only opens the link again and keeps what is known of the device.
+    bool reopenLinkOnly = false;
+    /// Chooses between the two paths of a body: text frames or byte commands.
+    bool deviceImplementsStx = false;
+    /// The byte path leaves out its status checks around an item.
+    bool transmissionOptimized = false;
+    /// The result of the last connection or exchange.
+    uint32_t lastConnectResult = 0;
+    /// One of `legacy::codePage`.
+    int32_t deviceCodePage = legacy::codePage::cp852;
+    DeviceDescription deviceDescription;
+};
+
+inline ConnectionState connection;
+
+inline bool usesStx() {
+    return connection.deviceImplementsStx;
+}
+
+inline int32_t modelCode() {
+    return connection.deviceDescription.modelCode;
+}
+
+inline int32_t programVersion() {
+    return connection.deviceDescription.programVersion;
+}
+
+inline bool deviceIs(const ModelSet& set) {
+    return set.contains(modelCode());
+}
+
+}  // namespace morw::api

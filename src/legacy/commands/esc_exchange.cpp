@@ -1,0 +1,110 @@
+#include "legacy/commands/esc_exchange.hpp"
+
+#include <span>
+
+#include "api/facade/connection_state.hpp"
+#include "api/facade/failure.hpp"
+#include "legacy/engine/byte_link.hpp"
+#include "legacy/engine/control_bytes.hpp"
+#include "legacy/engine/esc_executor.hpp"
+#include "runtime/bytes.hpp"
+
+namespace morw::api {
+namespace {
+
+using legacy::LegacyAnswerBuffer;
+using legacy::LegacyErrorByte;
+
+constexpr uint8_t sequenceBegin = 0xB0;
+constexpr uint8_t sequenceEnd = 0xB3;
+/// A command with this end code is answered by one byte, any other by two.
+constexpr uint8_t singleAnswerEndCode = 0x95;
+/// The answer to a handshake of a device that has lost its memory.
+constexpr uint8_t cmosErasedAnswer = 0x01;
+
+std::string escaped(uint8_t code) {
+    return {static_cast<char>(legacy::ESC), static_cast<char>(code)};
+}
+
+std::string closedRequest(uint8_t length, uint8_t endCode) {
+    return std::string(asText(std::span(legacy::LegacyRequestBuffer).subspan(1, length))) + escaped(endCode);
+}
+
+bool receiveIntoAnswer() {
+    LegacyAnswerBuffer[1] = legacy::ReceiveLegacyByte();
+    return !legacy::errorPending();
+}
+
+bool sendAndReceive(std::string_view bytes) {
+    legacy::storeError(legacy::sendAndTraceBytes(bytes) ? MORWICK_OK : MORWICK_E_SEND_TIMEOUT);
+    return !legacy::errorPending() && receiveIntoAnswer();
+}
+
+void finishOldestForm(std::string_view bytes, uint8_t endCode) {
+    if (sendAndReceive(bytes) && endCode != singleAnswerEndCode) {
+        receiveIntoAnswer();
+    }
+}
+
+}  // namespace
+
+uint8_t EscAnswer::u8(size_t position) const {
+    return LegacyAnswerBuffer.at(position);
+}
+
+std::string_view EscAnswer::bytes(size_t position, size_t count) const {
+    return asText(LegacyAnswerBuffer).substr(position, count);
+}
+
+EscAnswer run(const EscCommand& command, const EscRequest& request) {
+    if (const int32_t code = tryRun(command, request); code != MORWICK_OK) {
+        failRecorded(code);
+    }
+    return {};
+}
+
+int32_t tryRun(const EscCommand& command, const EscRequest& request) {
+    legacy::ExecuteLegacyCommand(command.code, command.firstAnswer, request.size(), command.secondAnswer);
+    connection.lastConnectResult = LegacyErrorByte;
+    return LegacyErrorByte;
+}
+
+uint8_t receiveByte() {
+    const uint8_t byte = legacy::ReceiveLegacyByte();
+    if (legacy::errorPending()) {
+        failRecorded(LegacyErrorByte);
+    }
+    return byte;
+}
+
+int32_t acknowledgementResult(uint8_t byte) {
+    return byte == legacy::ACK ? MORWICK_OK : byte == legacy::NAK ? MORWICK_E_NAK : MORWICK_E_BAD_ANSWER;
+}
+
+void sendRaw(std::string_view bytes) {
+    require(legacy::sendAndTraceBytes(bytes), MORWICK_E_SEND_TIMEOUT);
+}
+
+void sendSequence(std::string_view text) {
+    if (!legacy::sendAndTraceBytes(escaped(sequenceBegin) + std::string(text) + escaped(sequenceEnd))) {
+        failRecorded(MORWICK_E_SEND_TIMEOUT);
+    }
+    connection.lastConnectResult = legacy::storeError(MORWICK_OK);
+}
+
+void sendEscCommandFramed(uint8_t code, uint8_t length, uint8_t endCode) {
+    finishOldestForm(escaped(code) + closedRequest(length, endCode), endCode);
+}
+
+void sendEscCommandWithHandshake(uint8_t code, uint8_t length, uint8_t endCode) {
+    if (!sendAndReceive(escaped(code))) {
+        return;
+    }
+    const uint8_t consent = LegacyAnswerBuffer[1];
+    legacy::storeError(consent == cmosErasedAnswer ? MORWICK_E_CMOS_ERASED : acknowledgementResult(consent));
+    if (!legacy::errorPending()) {
+        finishOldestForm(closedRequest(length, endCode), endCode);
+    }
+}
+
+}  // namespace morw::api

@@ -1,0 +1,57 @@
+// Runs byte commands and raw byte sequences, and reads their answers.
+//
+//     run(esc::itemDiscount, EscRequest().u8('-').i32(amount));
+//     const uint16_t receipts = run(esc::receiptNumber).u16(1);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "legacy/commands/esc_commands.hpp"
+#include "legacy/commands/esc_request.hpp"
+
+namespace morw::api {
+
+/// The answer of the last command, valid until the next. Position 1 is the first byte after the acknowledgement, and
+/// numbers come low byte first.
+class EscAnswer {
+public:
+    uint8_t u8(size_t position) const;
+    uint16_t u16(size_t position) const { return static_cast<uint16_t>(u8(position) | u8(position + 1) << 8); }
+    int32_t i32(size_t position) const {
+        return static_cast<int32_t>(u16(position) | uint32_t{u16(position + 2)} << 16);
+    }
+    uint16_t u16HighFirst(size_t position) const { return static_cast<uint16_t>(u8(position) << 8 | u8(position + 1)); }
+    std::string_view bytes(size_t position, size_t count) const;
+
+    /// Whether the first byte has any of the bits.
+    bool has(uint8_t bits) const { return (u8(1) & bits) != 0; }
+};
+
+/// Runs the command once. A failure is recorded and ends the call.
+EscAnswer run(const EscCommand& command, const EscRequest& request = {});
+
+/// Runs the command once and gives its result code, which also stands in the error byte. `EscAnswer()` reads the
+/// answer.
+[[nodiscard]] int32_t tryRun(const EscCommand& command, const EscRequest& request = {});
+
+/// Reads one more byte from the device. A failure is recorded and ends the call.
+uint8_t receiveByte();
+
+/// Success for ACK, the NAK code for NAK, and a bad answer for any other byte.
+int32_t acknowledgementResult(uint8_t byte);
+
+/// Sends bytes as they are; they are not acknowledged. A failure is stored as a send time-out.
+void sendRaw(std::string_view bytes);
+
+/// Sends a text command of the byte protocol: ESC 0xB0, the text, ESC 0xB3. A failure is recorded as a send time-out.
+void sendSequence(std::string_view text);
+
+// The oldest forms of a command, which close with ESC and an end code. Both send positions 1 to `length` of the request
+// buffer, and leave their outcome in the error byte and the device's last byte at position 1 of the answer buffer.
+void sendEscCommandFramed(uint8_t code, uint8_t length, uint8_t endCode);
+/// Waits for the device's consent between the code and the request bytes.
+void sendEscCommandWithHandshake(uint8_t code, uint8_t length, uint8_t endCode);
+
+}  // namespace morw::api
