@@ -29,8 +29,18 @@ struct DocumentState {
 
 inline constinit DocumentState gDocumentState;
 
-/// Empty before qrel_init. Never destroyed: a library that is being unloaded cannot wait for its threads.
-inline std::unique_ptr<OnlineFDev>& gDevice = *new std::unique_ptr<OnlineFDev>;
+/// Keeps the device from being destroyed with the library, which cannot wait for its threads while it is unloaded.
+union LastingDevice {
+    constexpr LastingDevice() : device() {}
+    ~LastingDevice() {}
+
+    std::unique_ptr<OnlineFDev> device;
+};
+
+inline constinit LastingDevice lastingDevice;
+
+/// Empty before qrel_init.
+inline constexpr std::unique_ptr<OnlineFDev>& gDevice = lastingDevice.device;
 
 /// Back to the state at load.
 inline void resetDriverState() {
