@@ -5,15 +5,21 @@
 namespace test {
 
 ApiTest::ApiTest() {
-    std::filesystem::create_directory(home / "logs");
     reload();
 }
 
 ApiTest::~ApiTest() {
-    morw::reloadDriver(home / "missing");  // closes the link and the log
+    closeLinkAndLog();
+}
+
+void ApiTest::closeLinkAndLog() {
+    morw::reloadDriver(home / "missing");
 }
 
 void ApiTest::reload(std::string_view configuration) {
+    closeLinkAndLog();
+    std::filesystem::remove_all(home / "logs");
+    std::filesystem::create_directory(home / "logs");
     configuration_ = configuration;
     writeFile(home / "config.txt", configuration_);
     morw::reloadDriver(home.path());

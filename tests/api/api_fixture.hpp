@@ -21,7 +21,7 @@ protected:
     ApiTest();
     ~ApiTest() override;
 
-    /// Loads the library anew with this config.txt and a log folder. The device and its server stay.
+    /// Loads the library anew with this config.txt and an empty log folder. The device and its server stay.
     void reload(std::string_view configuration = "");
     /// All that the log files hold.
     std::string logText() const;
@@ -48,6 +48,7 @@ protected:
     std::optional<sim::Server> server;
 
 private:
+    void closeLinkAndLog();
     void connectAs(int model, sim::Link link);
 
     std::string configuration_;
