@@ -156,7 +156,8 @@ TEST_F(Facade, DirectConnectionTakesTheClassFromTheDeviceType) {
 
     device.answer("XTR", "Bx|C182|D1|E1|GFP|Hx|Lx|Mx");
     EXPECT_THROW(direct.connectToEcr(params), ecr::ex::NotSupportedDevice);
-    EXPECT_THROW(direct.connectToEcr(data::UsbParams(253, 9600, 1, 0)), ecr::ex::NotConnected);
+    server.reset();
+    EXPECT_THROW(direct.connectToEcr(params), ecr::ex::NotConnected);
 }
 
 TEST_F(Facade, LinuxServicesLinkWithoutAShell) {
