@@ -5,6 +5,7 @@
 #include "api/facade/call_state.hpp"
 #include "api/facade/connection_state.hpp"
 #include "api/facade/document_state.hpp"
+#include "api/facade/sale_counters.hpp"
 #include "legacy/engine/engine.hpp"
 #include "legacy/engine/error_cells.hpp"
 #include "platform/folders.hpp"
@@ -39,6 +40,7 @@ void reloadDriver(const std::filesystem::path& folder) {
     api::resetCallState();
     api::connection = {};
     api::document = {};
+    api::FreeSaleCounterList();
     driver.emplace(folder);
 }
 

@@ -33,6 +33,25 @@ inline constexpr ModelSet cancelEmptyReceiptByPayment{10, 11, 13, 14};
 
 // Receipts
 
+/// Fail the receipt conditions whatever their state.
+inline constexpr ModelSet neverFitForReceipts{5, 6, 9};
+/// The others want the amount to pay before they cancel.
+inline constexpr ModelSet cancelWithoutTotal{10, 11, {13, 20}, 35, 36, 46};
+inline constexpr ModelSet judgeSevenRates{{2, 4}, 8, {10, 20}, 35, 36, 46};
+inline constexpr ModelSet judgeFiveRates{1};
+inline constexpr ModelSet takeEightDigitQuantities{4, 8, {10, 20}, 35, 36, 46};
+inline constexpr ModelSet takeShortNamesOnly{{1, 4}, 7, 9};
+inline constexpr ModelSet takeMediumNamesAtMost{8, 12};
+inline constexpr ModelSet takeMultiLineNames{{15, 20}, 46};
+inline constexpr ModelSet takeSubtotalPercent{8, 10, 11, {13, 20}, 35, 36, 46};
+inline constexpr ModelSet takeCurrencyPayments{8, {10, 20}, 35, 36, 46};
+/// Give the totals of the open receipt as five bytes for each rate, not four.
+inline constexpr ModelSet haveWideRateTotals{8, {15, 20}, 35, 36, 46};
+inline constexpr ModelSet reportTotalsAtReceiptEnd{8, {10, 20}, 46};
+/// Get the lines after a receipt as the host wrote them.
+inline constexpr ModelSet takeUnconvertedLines{{10, 14}};
+inline constexpr ModelSet takeCurrencyPaymentText{{17, ModelSet::onwards}};
+
 // Invoices, printouts and reports
 
 // Readouts and settings

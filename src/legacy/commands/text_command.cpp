@@ -40,6 +40,7 @@ void requireFrameSafe(const char* text) {
 }
 
 Field field(char tag, std::string_view text) {
+    requireFrameSafe(std::string_view(&tag, 1));
     requireFrameSafe(text);
     return {.id = tag, .text = std::string(text), .valid = true};
 }

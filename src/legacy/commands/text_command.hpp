@@ -32,6 +32,11 @@ using Fields = std::initializer_list<Field>;
 void requireFrameSafe(std::string_view text);
 void requireFrameSafe(const char* text);
 
+/// The letter `places` after `first`: how frames name the n-th rate, line or column.
+constexpr char tagAfter(char first, int64_t places) {
+    return static_cast<char>(first + places);
+}
+
 /// Without a text the tag letter goes out alone.
 Field field(char tag, std::string_view text = {});
 /// The number in decimal.

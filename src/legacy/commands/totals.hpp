@@ -1,0 +1,28 @@
+// Reads an STX device's sales totals, in grosze. Every failure is recorded.
+#pragma once
+
+#include <cstdint>
+
+#include "api/facade/facade.hpp"
+
+namespace morw::api {
+
+/// A total that the device does not keep in the form asked for fails as a bad answer.
+enum class TotalKind {
+    Gross = 0,
+    Net = 1,
+    Tax = 2,
+    /// What the customer of a pharmacy pays; it exists for the whole open receipt only.
+    ToPay = 3,
+};
+
+/// In place of a rate's number, 1 to 7.
+inline constexpr int32_t allRates = 0;
+
+/// Of the open receipt.
+int32_t readReceiptTotalSTX(Morwick& facade, int32_t index, TotalKind kind);
+
+/// Of the set of totals that `selector` names to the device.
+int32_t readTotalsSTX(Morwick& facade, TotalKind kind, int32_t selector, int32_t index);
+
+}  // namespace morw::api
