@@ -1,22 +1,15 @@
 #include "runtime/exceptions.hpp"
 
 #include <concepts>
-#include <stdexcept>
 #include <utility>
 
 #include "morwick/result_codes.h"
+#include "runtime/host_buffer.hpp"
 
 namespace morw::ex {
 namespace {
 
 constexpr int32_t movedFromCode = -1;
-
-std::string methodText(const char* method) {
-    if (method == nullptr) {
-        throw std::logic_error("basic_string: construction from null is not valid");
-    }
-    return method;
-}
 
 int32_t lowByte(std::integral auto number) {
     return static_cast<uint8_t>(number);
@@ -25,14 +18,14 @@ int32_t lowByte(std::integral auto number) {
 }  // namespace
 
 Generic::Generic(int32_t code, const char* method, std::string message)
-    : Generic("In method: " + methodText(method) + " with code: " + std::to_string(code), code, method,
+    : Generic("In method: " + requiredText(method) + " with code: " + std::to_string(code), code, method,
               std::move(message)) {}
 
 Generic::Generic(std::byte code, const char* method, std::string message)
     : Generic(std::to_integer<int32_t>(code), method, std::move(message)) {}
 
 Generic::Generic(std::string whatText, int32_t code, const char* method, std::string message)
-    : code_(code), whatText_(std::move(whatText)), method_(methodText(method)), message_(std::move(message)) {}
+    : code_(code), whatText_(std::move(whatText)), method_(requiredText(method)), message_(std::move(message)) {}
 
 Generic::Generic(Generic&& other) noexcept
     : code_(std::exchange(other.code_, movedFromCode)),

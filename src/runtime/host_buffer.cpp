@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace morw {
 
@@ -14,6 +15,13 @@ std::string_view readHostText(const char* text, size_t width) {
         ++length;
     }
     return {text, length};
+}
+
+std::string requiredText(const char* text) {
+    if (text == nullptr) {
+        throw std::logic_error("basic_string: construction from null is not valid");
+    }
+    return text;
 }
 
 bool HostBuffer::writeText(std::string_view text) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace morw {
@@ -12,6 +13,9 @@ inline constexpr size_t hostTextCapacity = 4096;
 /// The host's C text, or a field of `width` bytes up to its first zero; nothing beyond `width` is read.
 /// A null pointer reads as an empty text.
 std::string_view readHostText(const char* text, size_t width = std::string_view::npos);
+
+/// A C text that must be given: a null pointer throws `std::logic_error`.
+std::string requiredText(const char* text);
 
 /// A buffer of the host and the number of bytes that may be written to it. A null buffer takes nothing.
 ///

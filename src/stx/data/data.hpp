@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "runtime/host_buffer.hpp"
+
 namespace morw::stx::data {
 
 /// Root of every value type, entity, request and response. An object is made by a static `create` function that checks
@@ -40,12 +42,6 @@ const Part& required(const std::optional<Part>& part) {
     return *part;
 }
 
-/// The text of a host's C string. Throws `std::logic_error` for a null pointer.
-inline std::string requiredText(const char* text) {
-    if (text == nullptr) {
-        throw std::logic_error("basic_string: construction from null is not valid");
-    }
-    return text;
-}
+using morw::requiredText;
 
 }  // namespace morw::stx::data
