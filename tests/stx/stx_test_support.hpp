@@ -1,4 +1,4 @@
-// What the tests of the typed STX stack share: readable data sections and a grip on exceptions.
+// What the tests of the typed STX stack share: readable data sections, raw answers and a grip on exceptions.
 #pragma once
 
 #include <stdexcept>
@@ -21,6 +21,11 @@ inline Buffer section(std::string_view text) {
 /// The reverse of `section`.
 inline std::string readable(const Buffer& bytes) {
     return sim::readable(asText(bytes));
+}
+
+/// A reply with a sound header and exactly this data field, the error number included.
+inline auto answerWithField(const std::string& field) {
+    return [field](const sim::StxRequest& request) { return sim::raw(sim::frame(std::to_string(request.id), field)); };
 }
 
 /// The exception that `action` throws. Any other outcome ends the test as a failure.

@@ -1,12 +1,13 @@
 #include "stx/link/buffer.hpp"
 
 #include <stdexcept>
-#include <string_view>
 
+#include "legacy/engine/number_text.hpp"
 #include "morwick/result_codes.h"
 #include "runtime/bytes.hpp"
 #include "runtime/crc16.hpp"
 #include "runtime/exceptions.hpp"
+#include "runtime/numbers.hpp"
 
 namespace morw::alg {
 namespace {
@@ -37,11 +38,7 @@ Buffer::Position Buffer::appendDecimal(stx::Buffer& buffer, int32_t value) {
 }
 
 Buffer::Position Buffer::appendHex(stx::Buffer& buffer, uint16_t value) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    for (const unsigned shift : {12U, 8U, 4U, 0U}) {
-        buffer.push_back(static_cast<stx::Byte>(digits[(unsigned{value} >> shift) % digits.size()]));
-    }
-    return buffer.end() - crcDigits;
+    return append(buffer, legacy::hexText(value, crcDigits));
 }
 
 Buffer::Position Buffer::insertDecimal(stx::Buffer& buffer, Position position, int32_t value) {
@@ -75,16 +72,14 @@ uint16_t Buffer::readHex(Position first, Position last) {
 
 int32_t Buffer::integer(Position first, Position last) {
     const std::string text = toString(first, last);
-    try {
-        size_t used = 0;
-        const int32_t value = std::stoi(text, &used);
-        if (used != text.size()) {
-            refuseInteger(text, "inside value error");
-        }
-        return value;
-    } catch (const std::logic_error&) {
+    const std::optional<int32_t> value = leadingInteger(text);
+    if (!value) {
         refuseInteger(text, "catch (...)");
     }
+    if (!isInteger(text)) {
+        refuseInteger(text, "inside value error");
+    }
+    return *value;
 }
 
 uint16_t Buffer::crc16(Position first, Position last) {

@@ -1,5 +1,4 @@
-// The byte vector that frames and data sections travel in, the protocol's control bytes, and the text and CRC
-// functions over such a vector.
+// The byte vector that frames and data sections travel in, and the text and CRC functions over such a vector.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +15,12 @@ using Buffer = std::vector<Byte>;
 /// The one-character key of a group, record or unit of a data section.
 using DataDesc = char;
 
-inline constexpr Byte STX = legacy::STX;  ///< Opens a frame.
-inline constexpr Byte ETX = legacy::ETX;  ///< Closes a frame.
-inline constexpr Byte FS = legacy::FS;    ///< Ends a frame's header.
-inline constexpr Byte GS = legacy::GS;    ///< Stands between groups, and between header fields.
-inline constexpr Byte RS = legacy::RS;    ///< Stands between the records of a group.
-inline constexpr Byte US = legacy::US;    ///< Stands between the units of a record.
+using legacy::ETX;
+using legacy::FS;
+using legacy::GS;
+using legacy::RS;
+using legacy::STX;
+using legacy::US;
 
 /// Whether the byte is one of the three separators of a data section.
 constexpr bool isSeparator(Byte byte) {

@@ -1,6 +1,7 @@
 #include "stx/link/data_builder.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "legacy/engine/control_bytes.hpp"
 #include "stx/link/exceptions.hpp"
@@ -8,14 +9,15 @@
 namespace morw::stx::frame {
 namespace {
 
-/// Writes the items of one level, joined by `separator`: each its key, unless that is a fill key, then its contents.
+/// Writes the items of one level, joined by `separator`: each its key, unless that is `fillKey`, then its contents.
 template <class Items, class WriteContents>
-void writeItems(Buffer& output, const Items& items, Byte separator, WriteContents writeContents) {
+void writeItems(Buffer& output, const Items& items, Byte separator, std::optional<signed char> fillKey,
+                WriteContents writeContents) {
     for (auto item = items.begin(); item != items.end(); ++item) {
         if (item != items.begin()) {
             output.push_back(separator);
         }
-        if (item->first != 0 || separator == GS) {
+        if (item->first != fillKey) {
             output.push_back(static_cast<Byte>(item->first));
         }
         writeContents(item->second);
@@ -67,9 +69,10 @@ void DataBuilder::unit(DataDesc group, DataDesc record, DataDesc unit, const Val
 
 void DataBuilder::build() {
     output_.clear();
-    writeItems(output_, groups_, GS, [&](const Records& records) {
-        writeItems(output_, records, RS, [&](const Units& units) {
-            writeItems(output_, units, US, [&](const std::string& value) { alg::Buffer::append(output_, value); });
+    writeItems(output_, groups_, GS, std::nullopt, [&](const Records& records) {
+        writeItems(output_, records, RS, FILL_GROUP, [&](const Units& units) {
+            writeItems(output_, units, US, FILL_RECORD,
+                       [&](const std::string& value) { alg::Buffer::append(output_, value); });
         });
     });
     while (!output_.empty() && isSeparator(output_.back())) {
@@ -98,7 +101,7 @@ void DataBuilder::store(DataDesc group, DataDesc record, DataDesc unit, const Va
         // The exception is logged, and the value may be a pairing code or a customer's data: it names the byte alone.
         std::string keys{group, record, unit};
         std::erase(keys, '\0');
-        throw ex::BadValue("byte in item " + keys, static_cast<Byte>(*control), method, "legacy::isFrameControl(byte)");
+        throw ex::BadValue("byte in item " + keys, static_cast<Byte>(*control), method, "isFrameControl(byte)");
     }
     groups_[group][record][unit] = text;
 }

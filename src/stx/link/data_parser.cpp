@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
+#include "runtime/numbers.hpp"
 #include "stx/link/exceptions.hpp"
 
 namespace morw::stx::frame {
@@ -183,11 +183,14 @@ std::optional<std::string> DataParser::value(const Path& path) {
 
 std::optional<int32_t> DataParser::number(const Path& path, const char* method) {
     const auto digits = value(path);
-    try {
-        return digits ? std::optional(std::stoi(*digits)) : std::nullopt;
-    } catch (const std::logic_error&) {
+    if (!digits) {
+        return std::nullopt;
+    }
+    const auto number = alg::leadingInteger(*digits);
+    if (!number) {
         throw refusal(path, method, "catch (...)");
     }
+    return number;
 }
 
 Byte DataParser::decimalByte(const Path& path) {

@@ -55,9 +55,7 @@ public:
 
     stx::Buffer readAnswer() {
         stx::Buffer answer;
-        runOrThrow([&](auto done) {
-            asio::async_read_until(stream_, asio::dynamic_buffer(answer), static_cast<char>(stx::ETX), done);
-        });
+        runOrThrow([&](auto done) { asio::async_read_until(stream_, asio::dynamic_buffer(answer), stx::ETX, done); });
         return answer;
     }
 

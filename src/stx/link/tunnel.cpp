@@ -23,13 +23,13 @@ void Transport::execute(const stx::Buffer& request, stx::Buffer& response, const
     requestData_.text.assign(request.begin(), request.end());
     legacy::TFraMeString mnemonic;
     legacy::SetFrameField(command, legacy::noTag, mnemonic);
-    legacy::JoinFrameFields(requestFrame_.data, legacy::noTag, legacy::GS, mnemonic, requestData_);
+    legacy::JoinFrameFields(requestFrame_.data, legacy::noTag, stx::GS, mnemonic, requestData_);
 
     exchange(requestFrame_, &answerFrame_);
 
     // The first field is the device's error number, here empty or zero. It is no part of the data section.
     const std::string& data = answerFrame_.data.text;
-    const auto afterErrorNumber = std::ranges::find(data, legacy::GS);
+    const auto afterErrorNumber = std::ranges::find(data, stx::GS);
     response.assign(std::find_if_not(afterErrorNumber, data.end(), stx::isSeparator), data.end());
 }
 

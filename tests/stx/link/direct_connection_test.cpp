@@ -12,6 +12,7 @@
 namespace morw::ecr {
 namespace {
 
+using stx::answerWithField;
 using stx::thrownBy;
 using testing::ElementsAre;
 
@@ -51,13 +52,6 @@ protected:
         return stx::readable(response);
     }
 
-    /// The next answer has a sound header and this data field, error number included.
-    void answerNextWith(const std::string& field) {
-        device.next([field](const sim::StxRequest& request) {
-            return sim::raw(sim::frame(std::to_string(request.id), field));
-        });
-    }
-
     sim::StxDevice device;
     sim::Server server{device, GetParam()};
     Transport transport;
@@ -75,7 +69,7 @@ TEST_P(DirectConnection, NumbersItsRequestsAndLogsBothFrames) {
     EXPECT_EQ(server.takeReceived(), sim::frame("", "XTR"));
 
     log.frames.clear();
-    answerNextWith("|B7");
+    device.next(answerWithField("|B7"));
     EXPECT_EQ(execute("YYR", "J"), "B7");
     EXPECT_EQ(server.takeReceived(), sim::frame("2", "YYR|J"));
     EXPECT_THAT(log.frames, ElementsAre(">" + sim::frame("2", "YYR|J"), "<" + sim::frame("2", "|B7")));
@@ -87,7 +81,7 @@ TEST_P(DirectConnection, TheErrorNumberIsNoPartOfTheData) {
         {"0|;a.1", "a.1"}, {"00|A1", "A1"}, {"0", ""}, {"", ""}, {"|7|A1", "7|A1"}, {"A1|B2", "A1|B2"},
     };
     for (const auto& [field, data] : cases) {
-        answerNextWith(field);
+        device.next(answerWithField(field));
         EXPECT_EQ(execute("YAR"), data) << field;
     }
 }
@@ -96,7 +90,7 @@ TEST_P(DirectConnection, ARefusalIsAnErrorWithTheDevicesNumber) {
     ASSERT_TRUE(connect());
     const std::pair<std::string, int32_t> cases[] = {{"1103|refused", 1103}, {"7", 7}, {"99999999999", 0}};
     for (const auto& [field, number] : cases) {
-        answerNextWith(field);
+        device.next(answerWithField(field));
         const auto failure = thrownBy<morw::ex::ExtendedError>([&] { execute("LOR"); });
         EXPECT_EQ(failure.code(), 254);
         EXPECT_EQ(failure.extendedCode(), number);

@@ -11,11 +11,11 @@ namespace {
 
 /// A frame with a sound CRC around `body`, which is written as for `section`, with `#` for FS.
 Buffer framed(std::string body, Byte first = STX, Byte last = ETX) {
-    std::ranges::replace(body, '#', '\x1C');
-    Buffer bytes = section(body);
-    alg::Buffer::appendHex(bytes, alg::Buffer::crc16(bytes));
-    bytes.insert(bytes.begin(), first);
-    bytes.push_back(last);
+    std::ranges::replace(body, '#', FS);
+    const std::string frame = sim::frameAround(sim::section(body));
+    Buffer bytes(frame.begin(), frame.end());
+    bytes.front() = first;
+    bytes.back() = last;
     return bytes;
 }
 

@@ -8,6 +8,7 @@
 namespace morw::ecr::v6 {
 namespace {
 
+using stx::answerWithField;
 using stx::thrownBy;
 using testing::ElementsAre;
 
@@ -19,12 +20,6 @@ protected:
         stx::Buffer response = stx::section("an earlier answer");
         tunnel.execute(stx::section(request), response, command);
         return stx::readable(response);
-    }
-
-    /// The next answer has exactly this data field, the error number included.
-    void answerWith(const std::string& data) {
-        device.next(
-            [data](const sim::StxRequest& request) { return sim::raw(sim::frame(std::to_string(request.id), data)); });
     }
 
     Transport tunnel;
@@ -44,7 +39,7 @@ TEST_F(Tunnel, DropsTheErrorNumberAndTheSeparatorsAfterIt) {
     const std::pair<std::string, std::string> answers[] = {{"|;~A|B", "A|B"}, {"0|A0|B", "A0|B"}, {"00||A;", "A;"},
                                                            {"0", ""},         {"|;~", ""},        {"", ""}};
     for (const auto& [data, response] : answers) {
-        answerWith(data);
+        device.next(answerWithField(data));
         EXPECT_EQ(execute("YAR"), response) << data;
     }
 }
@@ -72,7 +67,7 @@ TEST_F(Tunnel, CarriesATypedRequestAndItsRecord) {
     holder.setTransport(&tunnel);
     holder.YAW(stx::type::SaleBitSetting::create('B', 1));
     for (const std::string errorNumber : {"", "0"}) {
-        answerWith(errorNumber + "|aA0;B1");
+        device.next(answerWithField(errorNumber + "|aA0;B1"));
         const auto bits = holder.YAR();
         EXPECT_EQ(bits->bit('A'), 0);
         EXPECT_EQ(bits->bit('B'), 1);

@@ -6,7 +6,8 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
-#include "stx/link/buffer.hpp"
+#include "legacy/engine/number_text.hpp"
+#include "runtime/text.hpp"
 
 namespace morw::stx::frame::virt {
 namespace {
@@ -17,9 +18,9 @@ std::string escaped(char character) {
     if (const size_t index = special.find(character); index != std::string_view::npos) {
         return {'\\', letters[index]};
     }
-    if (const auto code = static_cast<Byte>(character); code < ' ') {
-        constexpr std::string_view digits = "0123456789abcdef";
-        return {'\\', 'u', '0', '0', digits[code / digits.size()], digits[code % digits.size()]};
+    if (const auto code = static_cast<uint8_t>(character); code < ' ') {
+        constexpr size_t codeDigits = 4;
+        return "\\u" + alg::toLower(legacy::hexText(code, codeDigits));
     }
     return {character};
 }
@@ -37,7 +38,7 @@ std::string member(const std::string& name, const std::string& value) {
 
 std::string displayConfigText(const entity::DisplayConfig& config) {
     std::string text = '{' + member("type", config.type()->value()) + ',' + member("ver", config.ver()->value());
-    if (const std::string address = config.ipAddr()->value(); !address.empty()) {
+    if (const std::string& address = config.ipAddr()->value(); !address.empty()) {
         text += ",\"conf\":{" + member("ip", address) + ',' + member("port", config.ipPort()->toString()) + '}';
     }
     return text + '}';
