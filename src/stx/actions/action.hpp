@@ -90,9 +90,15 @@ struct Mnemonic {
     char text[Size]{};
 };
 
+/// The root of every action.
+class ActionAbstract {
+public:
+    virtual ~ActionAbstract() = default;
+};
+
 /// One run of one command. Nothing is caught and nothing repeated: a request that cannot be built is not sent.
 template <Mnemonic command, class Builder, class Parser = frame::EmptyDataParser>
-class Action {
+class Action final : public ActionAbstract {
 public:
     explicit Action(ecr::Transport* transport) : transport_(transport) {}
 

@@ -1,5 +1,6 @@
 #include "stx/actions/ecr.hpp"
 
+#include "legacy/engine/model_set.hpp"
 #include "runtime/exceptions.hpp"
 #include "stx/actions/ereceipt/ereceipt_actions_set.hpp"
 #include "stx/actions/old/old_actions_set.hpp"
@@ -15,17 +16,14 @@ std::unique_ptr<ActionsSet> make(Transport* transport) {
     return std::make_unique<Set>(transport);
 }
 
-/// A run of device classes, both ends included, that share a command set.
-struct Family {
-    EcrClass first;
-    EcrClass last;
-    std::unique_ptr<ActionsSet> (*makeSet)(Transport*);
-};
+using SetMaker = std::unique_ptr<ActionsSet> (*)(Transport*);
 
-constexpr Family families[] = {
-    {1, 28, make<OldEcrActionsSet>},       {29, 34, make<OnlineEcrActionsSet>},  {35, 37, make<VirtualEcrActionsSet>},
-    {38, 41, make<EReceiptEcrActionsSet>}, {42, 43, make<VirtualEcrActionsSet>}, {44, 44, make<OnlineEcrActionsSet>},
-    {45, 45, make<EReceiptEcrActionsSet>},
+/// The device classes of each family. Every other class gets the default set.
+constexpr legacy::ModelRule<SetMaker> families[] = {
+    {{{1, 28}}, make<OldEcrActionsSet>},
+    {{{29, 34}, 44}, make<OnlineEcrActionsSet>},
+    {{{35, 37}, 42, 43}, make<VirtualEcrActionsSet>},
+    {{{38, 41}, 45}, make<EReceiptEcrActionsSet>},
 };
 
 }  // namespace
@@ -53,13 +51,8 @@ ActionsSet* Ecr::actionsSet() const {
 }
 
 std::unique_ptr<ActionsSet> Ecr::createActionsSet() const {
-    const EcrClass deviceClass = ecrClass();
-    for (const Family& family : families) {
-        if (deviceClass >= family.first && deviceClass <= family.last) {
-            return family.makeSet(transport_);
-        }
-    }
-    return make<DefaultActionsSet>(transport_);
+    const SetMaker makeSet = legacy::lookUp(families, ecrClass()).value_or(make<DefaultActionsSet>);
+    return makeSet(transport_);
 }
 
 }  // namespace morw::ecr

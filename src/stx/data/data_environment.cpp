@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "legacy/engine/model_set.hpp"
 #include "stx/data/dynamic_limits.hpp"
 #include "stx/data/limits_channel.hpp"
 
@@ -19,16 +20,19 @@ DataEnvironment& requireCurrent() {
 
 // The families are not those of the command sets: classes 32 and 38 to 45 have command sets of their own but no
 // header limits.
+constexpr legacy::ModelSet oldDevices{{1, 28}};
+constexpr legacy::ModelSet onlineDevices{{29, 31}, 33, 34};
+constexpr legacy::ModelSet virtualDevices{{35, 37}};
+
 std::unique_ptr<Limits> limitsFor(LimitsChannel& channel) {
     const EcrClass ecrClass = channel.ecrClass();
-    const auto among = [ecrClass](EcrClass first, EcrClass last) { return ecrClass >= first && ecrClass <= last; };
-    if (among(1, 28)) {
+    if (oldDevices.contains(ecrClass)) {
         return std::make_unique<OldEcrLimits>();
     }
-    if (among(29, 31) || among(33, 34)) {
+    if (onlineDevices.contains(ecrClass)) {
         return std::make_unique<OnlineEcrLimits>(&channel);
     }
-    if (among(35, 37)) {
+    if (virtualDevices.contains(ecrClass)) {
         return std::make_unique<VirtualEcrLimits>(&channel);
     }
     return std::make_unique<DefaultLimits>();

@@ -1,7 +1,5 @@
 #include "stx/data/name_tables.hpp"
 
-#include <algorithm>
-
 #include "stx/link/exceptions.hpp"
 
 namespace morw::stx::data {
@@ -12,10 +10,6 @@ std::string nameOf(const NameTable& names, int32_t value, const char* valueName,
         throw ex::BadValue(valueName, value, where, "!validate(value)");
     }
     return std::string(names[static_cast<size_t>(value)]);
-}
-
-int32_t valueOf(const NameTable& names, std::string_view name) {
-    return static_cast<int32_t>(std::ranges::find(names, name) - names.begin());
 }
 
 }  // namespace
@@ -29,11 +23,11 @@ std::string protocolName(int32_t value) {
 }
 
 int32_t codePageFromName(std::string_view name) {
-    return valueOf(codePageNames, name);
+    return codePageValues.valueOf(name);
 }
 
 int32_t protocolFromName(std::string_view name) {
-    return valueOf(protocolNames, name);
+    return protocolValues.valueOf(name);
 }
 
 std::string bufferToString(const Buffer& bytes) {

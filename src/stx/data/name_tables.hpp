@@ -1,6 +1,7 @@
 // The words by which online devices name code pages and printer protocols, and the conversions of bytes to text.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,11 +20,24 @@ inline constexpr NameTable protocolNames{"TAVEX", "STX", "THERMAL"};
 /// The value of a name that is in no table. It has no name of its own.
 inline constexpr int32_t unknownName = std::tuple_size_v<NameTable>;
 
+/// A table read the other way round, from name to value. Case counts and nothing is trimmed.
+struct ValueTable {
+    const NameTable& names;
+
+    /// `unknownName` for a name that the table lacks.
+    int32_t valueOf(std::string_view name) const {
+        return static_cast<int32_t>(std::ranges::find(names, name) - names.begin());
+    }
+};
+
+inline constexpr ValueTable codePageValues{codePageNames};
+inline constexpr ValueTable protocolValues{protocolNames};
+
 /// Both throw `BadValue` for a value that has no name.
 std::string codePageName(int32_t value);
 std::string protocolName(int32_t value);
 
-/// Names are compared exactly: case counts and nothing is trimmed.
+/// Both give `unknownName` for a name that has no value.
 int32_t codePageFromName(std::string_view name);
 int32_t protocolFromName(std::string_view name);
 

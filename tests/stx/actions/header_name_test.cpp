@@ -35,6 +35,13 @@ TEST_F(HeaderNameReadout, NeverPassesACutNameOffAsWhole) {
     }
 }
 
+TEST_F(HeaderNameReadout, AsksEachNewDeviceForItsNumberOfLinesFirst) {
+    dataEnvironment.setServiceChannel(&channel);
+    transport.script = {"JA2;B80;C30;D10;E11;F6;G31;H32", "va1;bShop", "va2;bLtd"};
+    EXPECT_EQ(ecr.yHR_name()->text(), "Shop\nLtd\n");
+    EXPECT_THAT(transport.sent, testing::ElementsAre("YYR J", "yHR va1", "yHR va2"));
+}
+
 TEST_F(HeaderNameReadout, IsNotSupportedWhereTheLimitsLackTheHeader) {
     set(Old);
     dataEnvironment.setServiceChannel(&channel);

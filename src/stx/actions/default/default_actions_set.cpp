@@ -1,6 +1,5 @@
 #include "stx/actions/default/default_actions_set.hpp"
 
-#include <map>
 #include <utility>
 
 #include "morwick/result_codes.h"
@@ -54,18 +53,18 @@ entity::HeaderAddress::ptr DefaultActionsSet::yHR_address() const {
 
 res::HeaderName::ptr DefaultActionsSet::yHR_name() const {
     const uint32_t lastLineNo = data::currentLimits().header_name_line_no_max_val();
-    std::map<int32_t, res::HeaderNameLine::ptr> lines;
+    res::HeaderName::Lines lines;
     try {
         for (int32_t lineNo = 1; std::cmp_less_equal(lineNo, lastLineNo); ++lineNo) {
             lines.emplace(lineNo, yHR_name(req::HeaderNameLine::create(lineNo)));
         }
     } catch (const morw::ex::Generic& failure) {
-        // A line that the device refuses or lacks is the end of the name. After any other failure the name may be cut.
+        // A line that the device refuses or lacks is the end of the name. Any other failure would leave it cut short.
         if (lines.empty() || failure.code() != MORWICK_E_STX) {
             throw;
         }
     }
-    return res::HeaderName::create(std::move(lines));
+    return res::HeaderName::create(lines);
 }
 
 res::HeaderNameLine::ptr DefaultActionsSet::yHR_name(const req::HeaderNameLine::ptr& request) const {

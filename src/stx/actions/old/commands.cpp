@@ -3,9 +3,6 @@
 namespace morw::stx::frame {
 namespace {
 
-/// The kinds of journal printout that a host can name. The two kinds of range differ in the records that carry them.
-enum RangeKind : int32_t { FirstKindOfRange = 1, SecondKindOfRange, WithoutRange };
-
 /// The digits of the fare with a comma before the last two, so that 50 hundredths are ",50". A single digit has no
 /// such form and goes out as any other price does.
 std::string fareText(const type::Price& fare) {
@@ -17,18 +14,19 @@ std::string fareText(const type::Price& fare) {
 }  // namespace
 
 void DPC_Builder::build(const Request& range) {
+    using Kind = req::PrintoutsRange::Kind;
     writer().record('Y', 'C', range->parameter);
     writer().record('Y', 'D', range->parameter);
     switch (range->kind) {
-        case FirstKindOfRange:
+        case Kind::FirstKindOfRange:
             writer().record('Z', 'F', range->from);
             writer().record('Z', 'G', range->to);
             break;
-        case SecondKindOfRange:
+        case Kind::SecondKindOfRange:
             writer().record('Z', 'H', range->from);
             writer().record('Z', 'I', range->to);
             break;
-        case WithoutRange:
+        case Kind::WithoutRange:
             writer().record('Z', 'A');
             break;
         default:

@@ -32,10 +32,13 @@ struct RemotePrintoutRequest final : entity::Record<RemotePrintoutRequest> {
 
 /// DPC and dPC: printouts from the electronic journal.
 struct PrintoutsRange final : entity::Record<PrintoutsRange> {
+    /// The two kinds of range differ in the records that carry their bounds.
+    enum Kind : int32_t { FirstKindOfRange = 1, SecondKindOfRange, WithoutRange };
+
     PrintoutsRange(int32_t rangeKind, int32_t value, int32_t first, int32_t last)
         : kind(rangeKind), parameter(value), from(first), to(last) {}
 
-    /// 1 and 2 are the two kinds of range; 3 is a printout without one, and any other kind names none either.
+    /// A `Kind`, but not checked: any other value names no range.
     int32_t kind;
     int32_t parameter;
     int32_t from;
