@@ -8,6 +8,7 @@
 #include "api/facade/sale_counters.hpp"
 #include "legacy/engine/engine.hpp"
 #include "legacy/engine/error_cells.hpp"
+#include "legacy/files/files.hpp"
 #include "platform/folders.hpp"
 
 namespace morw {
@@ -37,6 +38,7 @@ Morwick& theMorwick() {
 void reloadDriver(const std::filesystem::path& folder) {
     driver.reset();
     legacy::resetEngine();
+    legacy::resetFiles();
     api::resetCallState();
     api::connection = {};
     api::document = {};

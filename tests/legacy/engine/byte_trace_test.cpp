@@ -1,7 +1,7 @@
 #include "legacy/engine/byte_trace.hpp"
 
 #include "legacy/engine/engine_fixture.hpp"
-#include "legacy/files/trace_file.hpp"
+#include "legacy/files/batch/trace_file.hpp"
 #include "runtime/text.hpp"
 #include "support/temp_folder.hpp"
 

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "legacy/engine/engine_fixture.hpp"
-#include "legacy/files/batch_run.hpp"
-#include "legacy/files/data_file_state.hpp"
-#include "legacy/files/fiscal_records.hpp"
-#include "legacy/files/port_line.hpp"
-#include "legacy/files/server_loop.hpp"
-#include "legacy/files/trace_file.hpp"
+#include "legacy/files/batch/batch_run.hpp"
+#include "legacy/files/batch/port_line.hpp"
+#include "legacy/files/exchange/data_file_state.hpp"
+#include "legacy/files/files.hpp"
 #include "morwick/legacy.hpp"
 #include "runtime/text_file.hpp"
 #include "support/temp_folder.hpp"
@@ -17,13 +15,13 @@ namespace morw::legacy {
 class RunTest : public EngineTest {
 protected:
     RunTest() {
-        resetRun();
+        resetFiles();
         std::filesystem::current_path(folder_.path());
     }
 
     ~RunTest() override {
         closeFiles();
-        resetRun();
+        resetFiles();
         std::filesystem::current_path(previousFolder_);
     }
 
@@ -31,15 +29,6 @@ protected:
         for (int* handle : {&InputFileHandle, &OutputFileHandle, &PortConfigFileHandle, &batchRun.ReportFileHandle}) {
             ZamknieciePliku(handle);
         }
-    }
-
-    static void resetRun() {
-        resetDataFileState();
-        resetBatchRun();
-        resetPortConfig();
-        resetTraceFile();
-        resetFiscalRecords();
-        ServerSuspended = false;
     }
 
     static void writeLines(const std::string& name, const std::vector<std::string>& lines) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "legacy/files/data_line_layout.hpp"
+#include "legacy/files/exchange/data_line_layout.hpp"
 #include "legacy/files/polish_letters.hpp"
 #include "legacy/files/text_layout.hpp"
 #include "morwick/morwick.h"
