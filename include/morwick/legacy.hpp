@@ -1,7 +1,7 @@
 // The functions with Polish names that Morwick exports beside its C interface (morwick.h). A host calls them
 // directly: they do not connect to a device by themselves and are not traced.
 //
-// Those with C++ linkage carry their parameter types in their symbols, so a host must be built with a compiler and a
+// They have C++ linkage and carry their parameter types in their symbols, so a host must be built with a compiler and a
 // standard library that match the library's. A function that is given a null pointer fails.
 #pragma once
 
@@ -69,7 +69,9 @@ MORWICK_API int IleZnakowOddzielajacychDaneZawieraNapis(const std::string& text)
 // Blanks may surround a number. Values of six and eight bytes are stored least significant byte first. A refusal
 // stores 0 unless the function says otherwise.
 
+/// Whether the character is '0' to '9'; stores its value.
 MORWICK_API bool ZnakJestCyfra(char character, unsigned char* digit);
+/// Whether the character is '.' or ','.
 MORWICK_API bool ZnakJestKropkaLubPrzecinkiem(char character);
 
 /// Decimal digits with blanks anywhere, below 2^64. An empty text is 0.
@@ -95,7 +97,8 @@ MORWICK_API bool PoprawnaLiczbaTypuByte(const std::string& text, unsigned char* 
 /// 1, "Y" or "T" give 1, and 0 or "N" give 0, in either case. A refusal stores nothing.
 MORWICK_API bool PoprawnaLiczbaTypuBoolean(const std::string& text, unsigned char* value);
 /// A fraction with ',' or '.' between digits: "12,50" gives 1250 and 2 decimals, or 125 and 1 with
-/// `dropTrailingZeros`. It trims the blanks of `text`. After a refusal `*decimals` holds the count reached.
+/// `dropTrailingZeros`. The digits must fit 32 bits and the decimals number 255 at most. It trims the blanks of
+/// `text`. After a refusal `*decimals` holds the count reached.
 MORWICK_API bool PoprawnaLiczbaZmiennoprzecinkowa(std::string& text, MorwickULong* value, unsigned char* decimals,
                                                   unsigned char dropTrailingZeros);
 

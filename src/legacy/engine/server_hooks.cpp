@@ -5,6 +5,17 @@
 
 namespace morw::legacy {
 
+char FetchServerCommand() {
+    return IsServerPresent() ? attachedServer->fetchCommand() : noServerCommand;
+}
+
+int32_t SendServerReply(char code, uint32_t count) {
+    if (IsServerPresent()) {
+        attachedServer->takeReply(code, count);
+    }
+    return 0;
+}
+
 void traceServerEvent(std::string_view message) {
     if (ServerTraceEnabled) {
         DebugPrintf("%s%s%s%d%s", {"###DRIVER: ", DriverInstanceName,
@@ -12,18 +23,19 @@ void traceServerEvent(std::string_view message) {
     }
 }
 
-void notifyServer(char code, uint32_t count, uint32_t period, std::string_view message) {
+void notifyServer(std::string_view name, uint32_t count, uint32_t period) {
     if (IsServerPresent() && period != 0 && count % period == 0) {
-        SendServerReply(code, count);
-        traceServerEvent(message);
+        SendServerReply(name.front(), count);
+        traceServerEvent(" poslal komunikat " + std::string(name) + " do Serwera ###\n");
     }
 }
 
 void countExchange() {
-    notifyServer('C', ++ExchangeCounter, CounterNotifyPeriod, " poslal komunikat COUNTER do Serwera ###\n");
+    notifyServer("COUNTER", ++ExchangeCounter, CounterNotifyPeriod);
 }
 
 void resetServerHooks() {
+    attachedServer = nullptr;
     ExchangeCounter = CounterNotifyPeriod = 0;
     ServerTraceEnabled = false;
     DriverInstanceName.clear();

@@ -1,5 +1,5 @@
-// The hooks through which a cash-register server could steer the driver and follow its work. This library is built
-// without a server: none is ever present, and no reply goes anywhere.
+// The hooks through which a cash-register server could steer the driver and follow its work. The library has no
+// transport to a server and never attaches one: none is present, no command comes, and no reply goes anywhere.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,21 @@
 #include <string_view>
 
 namespace morw::legacy {
+
+inline constexpr char noServerCommand = 0;
+
+/// The server's end of the hooks.
+class RegisterServer {
+public:
+    virtual ~RegisterServer() = default;
+
+    /// The next command, or `noServerCommand`; it does not wait.
+    virtual char fetchCommand() = 0;
+    /// The reply to a command, or a notification.
+    virtual void takeReply(char code, uint32_t count) = 0;
+};
+
+inline RegisterServer* attachedServer = nullptr;
 
 /// The text frames sent and the ESC commands tried.
 inline uint32_t ExchangeCounter = 0;
@@ -18,20 +33,36 @@ inline bool ServerTraceEnabled = false;
 inline std::string DriverInstanceName;
 
 inline bool IsServerPresent() {
-    return false;
+    return attachedServer != nullptr;
 }
-inline int32_t SendServerReply(char /*code*/, uint32_t /*count*/) {
+
+/// `noServerCommand` without a server.
+char FetchServerCommand();
+/// Gives 0, with or without a server.
+int32_t SendServerReply(char code, uint32_t count);
+
+// Reserved for further queries of a server; none has an answer.
+inline int32_t ReservedQuery1() {
+    return 0;
+}
+inline int32_t ReservedQuery2() {
+    return 0;
+}
+inline int32_t ReservedQuery3() {
     return 0;
 }
 
-/// The server's command loop. Defined with the data-exchange files, whose line counts it reports.
+/// Obeys the server's next command, and further ones for as long as it keeps the driver suspended. A break, an unknown
+/// command and a link that cannot be reopened leave a code in `LegacyErrorByte`.
+/// Defined with the batch run, whose line counts it reports.
 void ServeServerCommands();
 
 /// Writes "###DRIVER: ", the driver's name, the process id and `message`, when the server trace is on.
 void traceServerEvent(std::string_view message);
 
-/// Reports `count` to a server that is present, when it is a multiple of `period`; traces `message` with it.
-void notifyServer(char code, uint32_t count, uint32_t period, std::string_view message);
+/// Reports `count` to a server that is present, when it is a multiple of `period`. `name` is "COUNTER", "LINES" or
+/// "OUTLINES"; its first letter is the code that is sent.
+void notifyServer(std::string_view name, uint32_t count, uint32_t period);
 
 /// Before an exchange. The server may leave an error, which stops the exchange.
 inline void serveServerIfPresent() {

@@ -1,5 +1,6 @@
 // The end of a batch run.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "legacy/engine/byte_trace.hpp"
@@ -28,35 +29,52 @@ namespace {
 constexpr uint8_t commandSlot = 0;
 constexpr uint8_t inputNameSlot = 1;
 constexpr uint8_t outputNameSlot = 2;
+constexpr size_t resultHeaderSlot = 1;
 constexpr const char* defaultReportName = "RAPORT.TXT";
 
-bool codeIsOneOf(std::initializer_list<uint8_t> codes) {
+/// Faults in the content of the port configuration, the modem configuration and the cache of device types.
+constexpr uint8_t auxiliaryFileFaults[] = {13, 14, 15, 16, 28, 60};
+
+bool codeIsOneOf(std::span<const uint8_t> codes) {
     return std::ranges::count(codes, LegacyErrorByte) > 0;
 }
 
-/// The name of the file that the result code is about, if any.
+/// The name of the file that the result code's text in `LegacyErrorTable` speaks of, if any.
 std::string fileOfCode() {
-    const std::pair<bool, std::string> files[] = {
-        {codeIsOneOf({2, 5, 6, 10, 11, 12}), GetTextSlot(inputNameSlot)},
-        {codeIsOneOf({4, 8, 17}), GetTextSlot(outputNameSlot)},
-        {codeIsOneOf({7, 13, 14, 15, 16}), PortConfigFileName},
-        {codeIsOneOf({9, 18}), batchRun.ReportFileName},
-        {codeIsOneOf({27, 28}), batchRun.ModemConfigFileName},
-        {codeIsOneOf({59, 60, 61}), batchRun.DeviceTypeCacheFileName},
-        {codeIsOneOf({242}), batchRun.StatusFileName},
+    const struct {
+        std::vector<uint8_t> codes;
+        std::string name;
+    } files[] = {
+        {{2, 5, 6, 10, 11, 12}, GetTextSlot(inputNameSlot)},
+        {{4, 8, 17}, GetTextSlot(outputNameSlot)},
+        {{7, 13, 14, 15, 16}, PortConfigFileName},
+        {{9, 18}, batchRun.ReportFileName},
+        {{27, 28}, batchRun.ModemConfigFileName},
+        {{59, 60, 61}, batchRun.DeviceTypeCacheFileName},
+        {{242}, batchRun.StatusFileName},
     };
-    const auto* file = std::ranges::find(files, true, &std::pair<bool, std::string>::first);
-    return file != std::end(files) ? file->second : "";
+    for (const auto& [codes, name] : files) {
+        if (codeIsOneOf(codes)) {
+            return name;
+        }
+    }
+    return {};
 }
 
 std::string resultLine() {
+    const std::string file = fileOfCode();
+    std::string message = LegacyErrorMessage;
+    ConvertPolishText(message, codePage::cp1250, codePage::plain);
+
     std::string line = std::to_string(LegacyErrorByte);
-    if (!LegacyErrorMessage.empty() || !fileOfCode().empty()) {
+    if (!message.empty() || !file.empty()) {
         line += {fieldSeparator, commentMarker};
     }
-    if (std::string message = LegacyErrorMessage; !message.empty()) {
-        ConvertPolishText(message, codePage::cp1250, codePage::plain);
+    if (!message.empty()) {
         line += ' ' + message;
+    }
+    if (batchRun.resultNamesFile && !file.empty()) {
+        line += " (" + file + ')';
     }
     return line;
 }
@@ -66,13 +84,12 @@ std::string placeLine() {
     const auto place = [](uint32_t line, uint8_t field, const std::string& text) {
         return std::to_string(line) + fieldSeparator + std::to_string(field) + fieldSeparator + text;
     };
-    const bool inAuxiliaryFile = codeIsOneOf({13, 14, 15, 16, 28, 60});
-    return inAuxiliaryFile ? place(OtherLineNumber, LastOtherFieldNumber, LastOtherLine)
-                           : place(InputLineNumber, LastInputFieldNumber, LastInputLine);
+    return codeIsOneOf(auxiliaryFileFaults) ? place(OtherLineNumber, LastOtherFieldNumber, LastOtherLine)
+                                            : place(InputLineNumber, LastInputFieldNumber, LastInputLine);
 }
 
 std::string detailLine() {
-    if (codeIsOneOf({code::frameRefused, code::receiptCancelled})) {
+    if (LegacyErrorByte == code::frameRefused || LegacyErrorByte == code::receiptCancelled) {
         return LegacyErrorDetailText;
     }
     if (LegacyErrorByte != code::stxDataError) {
@@ -189,9 +206,9 @@ bool WriteRunReportRecord() {
 void FinishBatchRun() {
     closeRunFiles();
     LegacyErrorMessage = composeRunMessage();
-    HeaderTextSlots[1] = resultLine();
+    HeaderTextSlots[resultHeaderSlot] = resultLine();
     writeReport();
-    traceEnd(HeaderTextSlots[1]);
+    traceEnd(HeaderTextSlots[resultHeaderSlot]);
     collectRunFiles();
     CloseLegacyLink();
     if (LegacyDeviceData.deviceType.known) {

@@ -25,7 +25,9 @@ struct BatchRun {
 
     std::string AssociationName;        ///< From the first header line of the input.
     uint32_t ExpectedDeviceNumber = 0;  ///< What the second header line must carry; 0 is no check.
-    std::array<uint32_t, 2> reportCounters{};
+
+    std::array<uint32_t, 2> reportCounters{};  ///< The report shows them as they are.
+    bool resultNamesFile = false;              ///< The result line ends with the file that its code is about.
 
     /// Where copies of the run's files are collected. It must end with a separator.
     std::string TraceFolder;

@@ -42,6 +42,7 @@ constexpr Wiring wirings[] = {
 /// Any higher number; no address is in its range.
 constexpr Wiring unknownWiring{LinkMode::Direct, LinkKind::Serial, MultiplexerMode::None, Parity::Even, 1, 0, true};
 
+/// The 3 of "com3".
 std::optional<uint8_t> numberAfter(std::string_view word, std::string_view field) {
     if (!field.starts_with(word) || !alg::isInteger(field.substr(word.size()))) {
         return std::nullopt;
@@ -97,29 +98,43 @@ bool takeWiring(std::string_view field, std::string_view addressField) {
     return takeAddress(addressField, wiring);
 }
 
-/// The line multiplexer has a speed and an address of its own; the line's baud rate is that of the device behind it.
+/// The line multiplexer has a speed and an address of its own; the entry's baud rate is that of the device behind it.
 void talkToMultiplexerAt(int32_t baudRate) {
+    constexpr uint8_t multiplexerAddress = 2;
     LegacyBaudRate = baudRate;
-    LegacyDeviceAddress = 2;
+    LegacyDeviceAddress = multiplexerAddress;
+}
+
+bool baudRateIsOneOf(std::initializer_list<int32_t> baudRates) {
+    return std::ranges::count(baudRates, LegacyBaudRate) > 0;
+}
+
+bool settlePacketBaudRates() {
+    AdapterBaudRate = LegacyBaudRate;
+    switch (LegacyLinkKind) {
+        case LinkKind::Multiplexer:
+            if (!baudRateIsOneOf({9600, 19200})) {
+                return false;
+            }
+            talkToMultiplexerAt(57600);
+            return true;
+        case LinkKind::Tcp:
+            return baudRateIsOneOf({9600, 19200, 28800, 38400, 57600, 115200});
+        default:
+            AdapterBaudRate = 9600;
+            return true;
+    }
 }
 
 bool settleBaudRates() {
+    if (LegacyLinkMode == LinkMode::MuxPackets) {
+        return settlePacketBaudRates();
+    }
     if (LegacyLinkMode == LinkMode::StxFrames && LegacyLinkKind == LinkKind::Multiplexer) {
         talkToMultiplexerAt(highestBaudRate);
         LegacyCtsFlowControl = true;
     }
-    if (LegacyLinkMode != LinkMode::MuxPackets) {
-        return true;
-    }
-    AdapterBaudRate = LegacyLinkKind == LinkKind::Serial ? 9600 : LegacyBaudRate;
-    if (LegacyLinkKind == LinkKind::Multiplexer) {
-        if (AdapterBaudRate != 9600 && AdapterBaudRate != 19200) {
-            return false;
-        }
-        talkToMultiplexerAt(57600);
-    }
-    constexpr int32_t adapterBaudRates[] = {9600, 19200, 28800, 38400, 57600, 115200};
-    return std::ranges::count(adapterBaudRates, AdapterBaudRate) > 0;
+    return true;
 }
 
 std::optional<Parity> readParity(std::string_view letter) {
@@ -128,6 +143,7 @@ std::optional<Parity> readParity(std::string_view letter) {
     return value != std::string_view::npos ? std::optional(static_cast<Parity>(value)) : std::nullopt;
 }
 
+/// An option is one character; one that is left out keeps its setting.
 template <typename Setting>
 bool takeOption(std::string_view field, std::optional<Setting> (*read)(std::string_view), Setting& setting) {
     const std::optional<Setting> value = field.size() == 1 ? read(field) : std::nullopt;

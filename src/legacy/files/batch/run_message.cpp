@@ -20,23 +20,28 @@ namespace {
 
 constexpr std::string_view placeholder = "%s";
 
+/// The table is in UTF-8, the comment file and the device's texts in code page 1250; a message may mix them.
 std::string tableText(uint32_t code) {
     return alg::narrowPolishUtf8(GetLegacyErrorText(static_cast<int32_t>(code)), alg::cp1250LetterMap);
 }
 
 /// Field 2 of the comment file's first line whose field 1 is the key; the table's text when there is no such file.
-std::string lookUp(uint32_t code, const std::function<bool(std::string_view)>& isKey) {
+std::string explanationOf(uint32_t code, const std::function<bool(std::string_view)>& isKey) {
     if (batchRun.CommentFileName.empty()) {
         batchRun.CommentFileName = "KOMENT.TXT";
     }
     if (!OtwartoPlik(&CommentFileHandle, batchRun.CommentFileName, MORWICK_FILE_READ)) {
         return tableText(code);
     }
-    std::string line;
-    while ((ReadFileLine(CommentFileHandle, line) || LastLineWasEmpty) && !isKey(fieldOf(line, 1))) {
+    std::string text;
+    for (std::string line; ReadFileLine(CommentFileHandle, line) || LastLineWasEmpty;) {
+        if (isKey(fieldOf(line, 1))) {
+            text = fieldOf(line, 2);
+            break;
+        }
     }
     ZamknieciePliku(&CommentFileHandle);
-    return std::string(fieldOf(line, 2));
+    return text;
 }
 
 /// The comment file comes from outside, so its texts are never used as print formats.
@@ -57,7 +62,7 @@ std::string withRemark(const std::string& message, const std::string& remark) {
     return remark.empty() ? message : joined(message, '(' + remark + ')');
 }
 
-/// Nothing when the device cannot be reached.
+/// Nothing when the exchange fails, except that a device whose memory is erased may still describe an error.
 std::optional<int32_t> askCodePage() {
     TFraMe answer;
     if (!exchangeText(std::string("XHR") + GS + 'w', answer)) {
@@ -102,7 +107,7 @@ std::string deviceDescription() {
 std::string withExtendedError(const std::string& message) {
     const std::string digits = extendedErrorDigits();
     const std::string text =
-        lookUp(LegacyExtendedError, [&](std::string_view key) { return alg::toUpper(key) == digits; });
+        explanationOf(LegacyExtendedError, [&](std::string_view key) { return alg::toUpper(key) == digits; });
     return withRemark(joined(message, digits), filledIn(text, LegacyErrorDetailText));
 }
 
@@ -111,7 +116,7 @@ std::string withExtendedError(const std::string& message) {
 std::string composeRunMessage() {
     const uint8_t result = LegacyErrorByte;
     const auto isResult = [result](std::string_view key) { return readNumber<uint8_t>(key) == result; };
-    const std::string message = result == MORWICK_OK ? tableText(result) : lookUp(result, isResult);
+    const std::string message = result == MORWICK_OK ? tableText(result) : explanationOf(result, isResult);
     const std::string number = std::to_string(LegacyExtendedError);
     switch (result) {
         case MORWICK_E_BAD_ANSWER:

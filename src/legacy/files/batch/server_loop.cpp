@@ -1,6 +1,7 @@
 #include "legacy/files/batch/server_loop.hpp"
 
 #include <string>
+#include <utility>
 
 #include "legacy/engine/error_cells.hpp"
 #include "legacy/engine/link_control.hpp"
@@ -11,49 +12,52 @@ namespace morw::legacy {
 namespace {
 
 /// A reply's code is the first letter of its command's name.
-bool reply(const std::string& name, uint32_t count = 0) {
+void reply(const std::string& name, uint32_t count = 0) {
     SendServerReply(name.front(), count);
     traceServerEvent(" wykonal rozkaz " + name + " Serwera ###\n");
-    return true;
 }
 
 bool resume() {
     if (ServerSuspended) {
         ReopenLegacyLink();
-        if (errorPending()) {
-            return false;
-        }
+        ServerSuspended = errorPending();
     }
-    ServerSuspended = false;
-    return reply("RESUME");
+    return !ServerSuspended;
 }
 
-bool suspend() {
-    if (!ServerSuspended) {
+void suspend() {
+    if (!std::exchange(ServerSuspended, true)) {
         CloseLegacyLink();
     }
-    ServerSuspended = true;
-    return reply("SUSPEND");
 }
 
-}  // namespace
-
-bool obeyServerCommand(char command) {
+/// Carries out one command and replies to it. False, with a code in `LegacyErrorByte`, when the work is to end.
+bool obey(char command) {
     switch (command) {
         case noServerCommand:
             return true;
         case 'a':
-            return reply("AVAILABLE");
+            reply("AVAILABLE");
+            return true;
         case 'c':
-            return reply("COUNTER", ExchangeCounter);
+            reply("COUNTER", ExchangeCounter);
+            return true;
         case 'l':
-            return reply("LINES", InputDataLineCount);
+            reply("LINES", InputDataLineCount);
+            return true;
         case 'o':
-            return reply("OUTLINES", OutputDataLineCount);
+            reply("OUTLINES", OutputDataLineCount);
+            return true;
         case 'r':
-            return resume();
+            if (!resume()) {
+                return false;
+            }
+            reply("RESUME");
+            return true;
         case 's':
-            return suspend();
+            suspend();
+            reply("SUSPEND");
+            return true;
         case 'b':
             storeError(code::endedByServer);
             reply("BREAK");
@@ -65,8 +69,10 @@ bool obeyServerCommand(char command) {
     }
 }
 
+}  // namespace
+
 void ServeServerCommands() {
-    while (obeyServerCommand(FetchServerCommand()) && ServerSuspended) {
+    while (obey(FetchServerCommand()) && ServerSuspended) {
         platform::waitForMessage();
     }
 }

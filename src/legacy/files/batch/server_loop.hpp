@@ -1,4 +1,4 @@
-// The commands with which a cash-register server steers the driver; `ServeServerCommands` obeys them.
+// The state of the loop that obeys a cash-register server. The engine's hooks declare the loop, `ServeServerCommands`.
 #pragma once
 
 #include "legacy/engine/server_hooks.hpp"
@@ -7,26 +7,6 @@ namespace morw::legacy {
 
 /// The link is closed at the server's request.
 inline bool ServerSuspended = false;
-
-inline constexpr char noServerCommand = 0;
-
-inline char FetchServerCommand() {
-    return noServerCommand;
-}
-
-/// Reserved for further queries of a server; none has an answer.
-inline int32_t ReservedQuery1() {
-    return 0;
-}
-inline int32_t ReservedQuery2() {
-    return 0;
-}
-inline int32_t ReservedQuery3() {
-    return 0;
-}
-
-/// Carries out one command and replies to it. False, with a code in `LegacyErrorByte`, when the work is to end.
-bool obeyServerCommand(char command);
 
 inline void resetServerLoop() {
     ServerSuspended = false;

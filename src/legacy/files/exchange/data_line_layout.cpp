@@ -4,8 +4,8 @@
 
 #include "legacy/engine/text_splitter.hpp"
 #include "legacy/files/exchange/line_fields.hpp"
-#include "legacy/files/numbers/number_forms.hpp"
 #include "legacy/files/text_layout.hpp"
+#include "legacy/files/text_trimming.hpp"
 #include "morwick/legacy.hpp"
 
 namespace morw::legacy {

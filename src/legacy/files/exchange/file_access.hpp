@@ -8,6 +8,7 @@
 
 namespace morw::legacy {
 
+/// Only the pair ends a line, on every platform.
 inline constexpr std::string_view lineEnd = "\r\n";
 
 /// The first character of a line tells its kind.

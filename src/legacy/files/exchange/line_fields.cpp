@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "legacy/engine/text_splitter.hpp"
 #include "legacy/files/exchange/data_file_state.hpp"
 #include "legacy/files/exchange/file_access.hpp"
 #include "runtime/text.hpp"
@@ -28,17 +29,12 @@ void rememberFieldNumber(std::string_view text, uint8_t number) {
 }  // namespace
 
 std::string_view fieldOf(std::string_view text, size_t number, char separator) {
-    if (number == 0) {
-        return {};
+    TextSplitter fields(text, separator);
+    std::string_view field;
+    for (size_t taken = 0; taken < number; ++taken) {
+        field = fields.nextOrEmpty();
     }
-    for (size_t skipped = 1; skipped < number; ++skipped) {
-        const size_t end = text.find(separator);
-        if (end == std::string_view::npos) {
-            return {};
-        }
-        text.remove_prefix(end + 1);
-    }
-    return text.substr(0, text.find(separator));
+    return field;
 }
 
 bool GetTabSeparatedField(std::string_view text, size_t number, char separator, std::string& field) {

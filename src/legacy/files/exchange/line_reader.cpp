@@ -1,6 +1,7 @@
 #include "legacy/files/exchange/line_reader.hpp"
 
-#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "legacy/engine/server_hooks.hpp"
@@ -104,7 +105,7 @@ MarkedLine readDataLine(int handle, std::string& line) {
     const MarkedLine found = readMarkedLine(handle, dataMarker, line);
     if (found == MarkedLine::Found && isRunFile(handle, InputFileHandle) &&
         InputHeaderLineCount >= HeaderTextSlots.size()) {
-        notifyServer('L', ++InputDataLineCount, LinesNotifyPeriod, " poslal komunikat LINES do Serwera ###\n");
+        notifyServer("LINES", ++InputDataLineCount, LinesNotifyPeriod);
     }
     return found;
 }

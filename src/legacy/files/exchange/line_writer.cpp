@@ -31,7 +31,7 @@ bool ZapisanoDoPlikuLinieDanych(int handle, std::string& line) {
         return false;
     }
     if (toOutput) {
-        notifyServer('O', ++OutputDataLineCount, OutLinesNotifyPeriod, " poslal komunikat OUTLINES do Serwera ###\n");
+        notifyServer("OUTLINES", ++OutputDataLineCount, OutLinesNotifyPeriod);
     }
     return true;
 }

@@ -19,7 +19,7 @@ constexpr uint32_t highestRecordNumber = 0xFFFF;
 constexpr size_t shortestAnswer = 4;  // status, kind byte and CRC
 constexpr int readsOfADamagedRecord = 10;
 
-// Memory that was never written reads as all bits set.
+// Memory that was never written reads as all bits set. Bit 0, or bit 6, may be clear in a record that holds nothing.
 constexpr uint8_t unwrittenStatus = 0xFF;
 constexpr uint8_t statusBit0 = 0x01;
 constexpr uint8_t statusBit6 = 0x40;

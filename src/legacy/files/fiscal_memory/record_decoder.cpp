@@ -35,6 +35,8 @@ constexpr Field deletedGoodsField{12, 3};
 constexpr Field receiptsField{40, 2};
 constexpr Field priceChecksField{52, 2};
 constexpr Field feeField{54, amountBytes};
+constexpr size_t cumulativeAmountsAt = 7;
+constexpr size_t olderCumulativeAmountsAt = 9;  // with the shorter unique number
 constexpr size_t salesTimesInReportAt = 51;
 constexpr size_t salesTimesInCumulativeAt = 49;
 
@@ -210,7 +212,8 @@ bool decodeSalesTimes(const FiscalRecord& report, View::Day& day) {
 /// The tax within a gross amount; half a grosz goes up.
 uint64_t taxWithin(uint64_t gross, uint32_t rate) {
     constexpr uint64_t hundredPerCent = 10'000;
-    return (gross * rate * 10 / (rate + hundredPerCent) + 5) / 10;
+    const uint64_t tenthsOfAGrosz = gross * rate * 10 / (rate + hundredPerCent);
+    return (tenthsOfAGrosz + 5) / 10;
 }
 
 void decodeSales(const FiscalRecord& record, View& view) {
@@ -267,7 +270,7 @@ bool decodeCumulativeTotals(const FiscalRecord& record, View& view) {
     if (!ReadLegacyUniqueNumber()) {
         return false;
     }
-    const size_t first = hasLongUniqueNumber() ? 7 : 9;
+    const size_t first = hasLongUniqueNumber() ? cumulativeAmountsAt : olderCumulativeAmountsAt;
     for (size_t i = 0; i < rateCount; ++i) {
         view.day.tax[i] = money(amountAt(record, first + amountBytes * i));
     }

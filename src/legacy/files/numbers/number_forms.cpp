@@ -1,9 +1,10 @@
 #include "legacy/files/numbers/number_forms.hpp"
 
+#include <algorithm>
 #include <charconv>
 
+#include "legacy/files/text_trimming.hpp"
 #include "runtime/bytes.hpp"
-#include "runtime/host_buffer.hpp"
 #include "runtime/text.hpp"
 
 namespace morw::legacy {
@@ -28,6 +29,17 @@ std::string_view withoutHexadecimalMarker(std::string_view text) {
         text.remove_prefix(2);
     }
     return text;
+}
+
+/// Nothing unless the text is digits between blanks; zero has no significant digit.
+std::optional<std::string> significantDigits(std::string_view text) {
+    std::string digits(text);
+    TrimBlanks(digits);
+    if (digits.empty() || !std::ranges::all_of(digits, isDigit)) {
+        return std::nullopt;
+    }
+    TrimLeft(digits, '0');
+    return digits;
 }
 
 }  // namespace
@@ -74,43 +86,9 @@ std::optional<bool> readSwitch(std::string_view text) {
     return std::nullopt;
 }
 
-void TrimLeft(std::string& text, char character) {
-    text.erase(0, text.find_first_not_of(character));
-}
-
-void TrimRight(std::string& text, char character) {
-    const size_t last = text.find_last_not_of(character);
-    text.resize(last == std::string::npos ? 0 : last + 1);
-}
-
-void TrimLeftBlanks(std::string& text) {
-    TrimLeft(text, ' ');
-}
-
-void TrimRightBlanks(std::string& text) {
-    TrimRight(text, ' ');
-}
-
-void TrimBlanks(std::string& text) {
-    text = alg::trim(text);
-}
-
-void TrimBlanksInPlace(char* text) {
-    HostBuffer(text).writeText(alg::trim(readHostText(text)));
-}
-
-bool StripSingleQuotes(std::string& text) {
-    const std::string trimmed = alg::trim(text);
-    if (trimmed.size() <= 2 || !trimmed.starts_with('\'') || !trimmed.ends_with('\'')) {
-        return false;
-    }
-    text = trimmed.substr(1, trimmed.size() - 2);
-    return true;
-}
-
-bool StripSingleQuotesInPlace(char* text) {
-    std::string stripped(readHostText(text));
-    return StripSingleQuotes(stripped) && HostBuffer(text).writeText(stripped);
+bool SameNumberText(std::string_view a, std::string_view b) {
+    const std::optional<std::string> digits = significantDigits(a);
+    return a == b || (digits && digits == significantDigits(b));
 }
 
 }  // namespace morw::legacy

@@ -1,4 +1,4 @@
-// The forms in which files and configuration lines write numbers, and the trimmers that go with them.
+// The forms in which files and configuration lines write numbers.
 // The exported validators (morwick/legacy.hpp) are these readers with the host's calling form.
 #pragma once
 
@@ -35,6 +35,9 @@ std::optional<Number> readNumber(std::string_view text) {
 /// The number 0 or 1, or one of the letters N, Y and T in either case.
 std::optional<bool> readSwitch(std::string_view text);
 
+/// Whether the texts are identical, or are the same digits but for blanks around them and leading zeros.
+bool SameNumberText(std::string_view a, std::string_view b);
+
 constexpr bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
@@ -44,15 +47,10 @@ constexpr uint8_t NthByteOf(uint32_t n, uint32_t value) {
     return n >= 1 && n <= sizeof value ? static_cast<uint8_t>(value >> (8 * (n - 1))) : 0;
 }
 
-void TrimLeft(std::string& text, char character);
-void TrimRight(std::string& text, char character);
-void TrimLeftBlanks(std::string& text);
-void TrimRightBlanks(std::string& text);
-void TrimBlanks(std::string& text);
-void TrimBlanksInPlace(char* text);
-
-/// Replaces a text that has something between single quotes, blanks around them aside, by that something.
-bool StripSingleQuotes(std::string& text);
-bool StripSingleQuotesInPlace(char* text);
+/// The low byte of `a` modulo the low byte of `b`; 0 when that is 0.
+constexpr uint8_t ByteRemainder(uint32_t a, uint32_t b) {
+    const auto divisor = static_cast<uint8_t>(b);
+    return divisor != 0 ? static_cast<uint8_t>(a) % divisor : 0;
+}
 
 }  // namespace morw::legacy

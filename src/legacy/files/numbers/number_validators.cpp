@@ -1,6 +1,7 @@
 // The exported number validators.
 #include "legacy/engine/number_text.hpp"
 #include "legacy/files/numbers/number_forms.hpp"
+#include "legacy/files/text_trimming.hpp"
 #include "morwick/legacy.hpp"
 #include "runtime/bytes.hpp"
 #include "runtime/host_buffer.hpp"

@@ -1,6 +1,5 @@
 #include "legacy/files/numbers/time_fields.hpp"
 
-#include <algorithm>
 #include <chrono>
 
 #include "legacy/engine/text_splitter.hpp"
@@ -34,17 +33,6 @@ void spellDigits(FieldRecord& record, bool hexadecimal) {
         record[fieldCount + fieldWidth * field] = record[field] / base;
         record[fieldCount + fieldWidth * field + 1] = record[field] % base;
     }
-}
-
-/// Nothing unless the text is digits between blanks; zero has no significant digit.
-std::optional<std::string> significantDigits(std::string_view text) {
-    std::string digits(text);
-    TrimBlanks(digits);
-    if (digits.empty() || !std::ranges::all_of(digits, isDigit)) {
-        return std::nullopt;
-    }
-    TrimLeft(digits, '0');
-    return digits;
 }
 
 }  // namespace
@@ -108,11 +96,6 @@ void AddTime(TimeOfDay& time, int32_t& days, uint32_t hours, uint32_t minutes, u
     days = static_cast<int32_t>(days + wholeDays.count());
     time = {static_cast<uint8_t>(rest.hours().count()), static_cast<uint8_t>(rest.minutes().count()),
             static_cast<uint8_t>(rest.seconds().count())};
-}
-
-bool SameNumberText(std::string_view a, std::string_view b) {
-    const std::optional<std::string> digits = significantDigits(a);
-    return a == b || (digits && digits == significantDigits(b));
 }
 
 }  // namespace morw::legacy

@@ -1,4 +1,4 @@
-// Dates, times of day and number texts as the files of a batch run write them.
+// Dates and times of day as the files of a batch run write them.
 #pragma once
 
 #include <array>
@@ -32,14 +32,5 @@ struct TimeOfDay {
 
 /// `days` grows by the midnights passed.
 void AddTime(TimeOfDay& time, int32_t& days, uint32_t hours, uint32_t minutes, uint32_t seconds);
-
-/// Whether the texts are identical, or are the same digits but for blanks around them and leading zeros.
-bool SameNumberText(std::string_view a, std::string_view b);
-
-/// The low byte of `a` modulo the low byte of `b`; 0 when that is 0.
-constexpr uint8_t ByteRemainder(uint32_t a, uint32_t b) {
-    const auto divisor = static_cast<uint8_t>(b);
-    return divisor != 0 ? static_cast<uint8_t>(a) % divisor : 0;
-}
 
 }  // namespace morw::legacy

@@ -1,7 +1,7 @@
 #include "legacy/engine/error_table.hpp"
 #include "legacy/engine/identification.hpp"
+#include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/text_slots.hpp"
-#include "legacy/files/batch/server_loop.hpp"
 #include "legacy/files/batch/trace_file.hpp"
 #include "legacy/files/run_fixture.hpp"
 #include "platform/cp1250.hpp"
@@ -124,6 +124,8 @@ TEST_F(BatchEnd, CommentFileGivesTheMessagesAsPlainText) {
     EXPECT_EQ(summaryOf(6, 0, "")[0], "#6");
     LegacyTextSlots[1] = "in.txt";
     EXPECT_EQ(summaryOf(6, 0, "")[0], "#6\t;");
+    batchRun.resultNamesFile = true;
+    EXPECT_EQ(summaryOf(6, 0, "")[0], "#6\t; (in.txt)");
 }
 
 TEST_F(BatchEnd, DeviceDescribesItsOwnErrorNumber) {
@@ -169,16 +171,10 @@ TEST_F(BatchEnd, TracesTheEndAndCollectsTheFiles) {
     EXPECT_FALSE(std::filesystem::exists("KONFIG.TXT"));
 }
 
-using ServerCommands = RunTest;
-
-TEST_F(ServerCommands, SuspendAndResumeTheLink) {
-    connect();
-    ServeServerCommands();
-    EXPECT_TRUE(LegacyLinkOpen);
-    EXPECT_TRUE(obeyServerCommand('s') && ServerSuspended && !LegacyLinkOpen);
-    EXPECT_TRUE(obeyServerCommand('r') && !ServerSuspended && LegacyLinkOpen);
-    EXPECT_TRUE(!obeyServerCommand('b') && LegacyErrorByte == 56);
-    EXPECT_TRUE(!obeyServerCommand('?') && LegacyErrorByte == 54);
+TEST_F(BatchEnd, FaultInThePortConfigurationPointsAtItsLineAndField) {
+    openWith(PortConfigFileHandle, "ports.txt", {";note", "$till\tCOM1:9600:MUX0:0\tx"});
+    ReadPortConfigLine();
+    EXPECT_EQ(reportOf(LegacyErrorByte).at(9), "$2\t3\t$till\tCOM1:9600:MUX0:0\tx");
 }
 
 }  // namespace

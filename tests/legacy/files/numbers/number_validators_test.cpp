@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "legacy/files/numbers/number_forms.hpp"
+#include "legacy/files/text_trimming.hpp"
 #include "morwick/legacy.hpp"
 
 namespace morw::legacy {
@@ -146,8 +147,22 @@ TEST(NumberValidators, HelpersWorkInPlace) {
     EXPECT_TRUE(StripSingleQuotesInPlace(text));
     EXPECT_FALSE(StripSingleQuotesInPlace(text));
     EXPECT_STREQ(text, " a ");
+}
+
+TEST(NumberValidators, BytesAreTakenOutOfAValue) {
+    EXPECT_EQ(ByteRemainder(0x10B, 0x204), 3);
+    EXPECT_EQ(ByteRemainder(11, 0x100), 0);
     EXPECT_EQ(NthByteOf(2, 0x11223344), 0x33);
     EXPECT_EQ(NthByteOf(0, 0x11223344) + NthByteOf(5, 0x11223344), 0);
+}
+
+TEST(NumberValidators, NumberTextsAreComparedByValue) {
+    EXPECT_TRUE(SameNumberText("007", " 7 "));
+    EXPECT_TRUE(SameNumberText("000", "0"));
+    EXPECT_TRUE(SameNumberText("", ""));
+    EXPECT_FALSE(SameNumberText("", "0"));
+    EXPECT_FALSE(SameNumberText("1a", "01a"));
+    EXPECT_FALSE(SameNumberText("70", "7"));
 }
 
 }  // namespace

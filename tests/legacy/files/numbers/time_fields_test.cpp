@@ -47,17 +47,6 @@ TEST(TimeFields, AddingCarriesAtFullWidth) {
     EXPECT_EQ(DivideCarry(days, value, 0), 0U);
     EXPECT_EQ(DivideCarry(days, value, 60), 2U);
     EXPECT_EQ(std::pair(days, value), std::pair(14, 10U));
-    EXPECT_EQ(ByteRemainder(0x10B, 0x204), 3);
-    EXPECT_EQ(ByteRemainder(11, 0x100), 0);
-}
-
-TEST(TimeFields, NumberTextsAreComparedByValue) {
-    EXPECT_TRUE(SameNumberText("007", " 7 "));
-    EXPECT_TRUE(SameNumberText("000", "0"));
-    EXPECT_TRUE(SameNumberText("", ""));
-    EXPECT_FALSE(SameNumberText("", "0"));
-    EXPECT_FALSE(SameNumberText("1a", "01a"));
-    EXPECT_FALSE(SameNumberText("70", "7"));
 }
 
 }  // namespace
