@@ -14,6 +14,10 @@ struct ErrorMessage {
     std::string_view text;
 };
 
+// These have a description, though no function of the library gives them.
+constexpr uint32_t deviceErrorWithText = 252;
+constexpr uint32_t javaBindingError = 253;
+
 constexpr ErrorMessage errorMessages[] = {
     {MORWICK_OK, "OK"},
     {MORWICK_E_UNHANDLED_ERROR, "Uruchomiono funkcję po błędzie powstałym w poprzedniej funkcji."},
@@ -102,8 +106,8 @@ constexpr ErrorMessage errorMessages[] = {
     {MORWICK_E_HEAD_RAISED, "Podniesiona głowica drukująca. Zamknij pokrywę papieru."},
     {MORWICK_E_PAPER_OUT,
      "Brak papieru w drukarce. Należy uzupełnić papier w drukarce i jeźli wydruk został zatrzymany wznowić go."},
-    {252, "Błąd zwrócony z kasy. Opis błędu do odczytania funkcją pErrMessage() - komenda YER."},
-    {253, "Błąd wygenerowany na poziomie Java Native Interface."},
+    {deviceErrorWithText, "Błąd zwrócony z kasy. Opis błędu do odczytania funkcją pErrMessage() - komenda YER."},
+    {javaBindingError, "Błąd wygenerowany na poziomie Java Native Interface."},
     {MORWICK_E_STX, "Błąd protokołu TavexSTX."},
     {MORWICK_E_INTERNAL, "W bibliotece wystąpił nieokreślony błąd."},
 };

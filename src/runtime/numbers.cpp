@@ -14,7 +14,7 @@ constexpr int32_t century = 2000;
 
 /// Reads the integer at the start of `text` and leaves in `text` what follows it.
 std::optional<int32_t> takeInteger(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
     // std::from_chars knows only the minus sign.
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);

@@ -10,6 +10,9 @@
 
 namespace morw::alg {
 
+/// What the C library skips around a number.
+inline constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+
 /// The pieces between delimiters. A delimiter at the very end adds no empty piece, and an empty text has no piece.
 /// With `skipEmpty` the pieces are trimmed and the empty ones dropped.
 std::vector<std::string> split(std::string_view text, char delimiter, bool skipEmpty = false);

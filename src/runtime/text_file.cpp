@@ -66,6 +66,7 @@ bool replaceText(const fs::path& file, std::string_view text) {
     if (!fs::exists(status)) {
         return file.has_filename() && replaceThroughTemporary(file, text, fs::perms::unknown);
     }
+    // A rename would replace even a write-protected file, so opening it for writing must succeed first.
     if (!fs::is_regular_file(status) || !std::ofstream(file, withoutEmptying)) {
         return false;
     }

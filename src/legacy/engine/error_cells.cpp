@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "legacy/engine/model_set.hpp"
+#include "legacy/engine/number_set.hpp"
 
 namespace morw::legacy {
 namespace {

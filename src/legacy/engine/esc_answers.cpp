@@ -9,7 +9,7 @@ namespace morw::legacy {
 namespace {
 
 // Command codes by the layout of their answers.
-constexpr ModelRule<size_t> recordLengths[] = {
+constexpr NumberRule<size_t> recordLengths[] = {
     {{71, 72}, 13},   {{138}, 10}, {{162, 163, 165}, 11}, {{173, 174}, 16},
     {{213, 214}, 29}, {{231}, 4},  {{233, 238}, 20},      {{234}, 8},
 };
@@ -167,7 +167,7 @@ uint8_t secondAnswerCode(SecondAnswerLead lead, uint8_t byte) {
 }
 
 size_t selectedAnswerLength(uint8_t selector) {
-    static constexpr ModelRule<size_t> lengths[] = {{{250}, 43}, {{251}, 18}, {{252}, 9}, {{253, 254}, 1}};
+    static constexpr NumberRule<size_t> lengths[] = {{{250}, 43}, {{251}, 18}, {{252}, 9}, {{253, 254}, 1}};
     return lookUp(lengths, selector).value_or(0);
 }
 

@@ -8,8 +8,8 @@
 #include "legacy/engine/byte_trace.hpp"
 #include "legacy/engine/control_bytes.hpp"
 #include "legacy/engine/link_control.hpp"
-#include "legacy/engine/model_set.hpp"
 #include "legacy/engine/mux_link.hpp"
+#include "legacy/engine/number_set.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/tcp_link.hpp"
@@ -21,10 +21,15 @@ namespace {
 constexpr CodeSet garbledByTheLine{MORWICK_E_RECEIVE_TIMEOUT, MORWICK_E_BAD_ANSWER,    code::checksumMismatch,
                                    MORWICK_E_SERIAL_OVERRUN,  MORWICK_E_SERIAL_PARITY, MORWICK_E_SERIAL_FRAMING};
 
+// How often a garbled command is tried while retries are on.
+constexpr int32_t usualTries = 4;
+constexpr int32_t reducedTries = 2;
+
 std::string_view requestBytes(const EscExchange& exchange) {
     return asText({&LegacyRequestBuffer[1], exchange.request});
 }
 
+/// Stores the code of a failed send, unless the link has left one of its own.
 bool noteSend(bool sent) {
     if (!sent) {
         storeFirstError(LegacyErrorCode(MORWICK_E_SEND_TIMEOUT));
@@ -32,6 +37,7 @@ bool noteSend(bool sent) {
     return sent;
 }
 
+/// Stores any code but success, which must not wipe an earlier error.
 bool accept(uint8_t code) {
     if (code != MORWICK_OK) {
         storeError(code);
@@ -55,13 +61,19 @@ bool receiveRest(size_t length, size_t recordLength) {
             return true;
         }
     }
-    return recordLength == 0 || length == 1 || accept(code::recordsNotEnded);
+    const bool lacksEndMark = recordLength != 0 && length > 1;
+    return accept(lacksEndMark ? code::recordsNotEnded : uint8_t{MORWICK_OK});
 }
 
 bool receiveFirstAnswer(const EscExchange& exchange, const AnswerLayout& layout) {
-    return exchange.firstAnswer == 0 ||
-           (receiveInto(1) && (layout.unacknowledged || accept(acknowledgementCode(LegacyAnswerBuffer[1]))) &&
-            receiveRest(exchange.firstAnswer, layout.recordLength));
+    if (exchange.firstAnswer == 0) {
+        return true;
+    }
+    if (!receiveInto(1)) {
+        return false;
+    }
+    const bool acknowledged = layout.unacknowledged || accept(acknowledgementCode(LegacyAnswerBuffer[1]));
+    return acknowledged && receiveRest(exchange.firstAnswer, layout.recordLength);
 }
 
 void receiveSecondAnswer(const EscExchange& exchange, const AnswerLayout& layout) {
@@ -72,7 +84,8 @@ void receiveSecondAnswer(const EscExchange& exchange, const AnswerLayout& layout
     if (!accept(secondAnswerCode(layout.lead, lead))) {
         if (LegacyErrorByte == code::nameExists) {
             // This refusal alone has data: two bytes follow it.
-            receiveRest(3, 0);
+            constexpr size_t refusalLength = 3;
+            receiveRest(refusalLength, 0);
         }
         return;
     }
@@ -92,19 +105,23 @@ void receiveSecondAnswer(const EscExchange& exchange, const AnswerLayout& layout
     }
 }
 
+/// The request bytes wait for the first answer; where none is expected, they leave in one write with the code.
+bool sendCommand(const EscExchange& exchange, const AnswerLayout& layout) {
+    std::string opening{static_cast<char>(ESC), static_cast<char>(exchange.code)};
+    if (exchange.firstAnswer == 0 && exchange.request != 0) {
+        return noteSend(SendBytes(opening.append(requestBytes(exchange))));
+    }
+    return noteSend(sendAndTraceBytes(opening)) && receiveFirstAnswer(exchange, layout) &&
+           noteSend(SendBytes(requestBytes(exchange)));
+}
+
 /// Everything before the second answer, on a link that carries the bytes as they are.
 bool runOpening(const EscExchange& exchange, const AnswerLayout& layout) {
     if (LegacyLinkKind == LinkKind::Tcp) {
         // The late answer to a command that timed out must not pass for the answer to this one.
         discardTcpInput();
     }
-    std::string opening{static_cast<char>(ESC), static_cast<char>(exchange.code)};
-    if (exchange.firstAnswer == 0 && exchange.request != 0) {
-        if (!noteSend(SendBytes(opening.append(requestBytes(exchange))))) {
-            return false;
-        }
-    } else if (!noteSend(sendAndTraceBytes(opening)) || !receiveFirstAnswer(exchange, layout) ||
-               !noteSend(SendBytes(requestBytes(exchange)))) {
+    if (!sendCommand(exchange, layout)) {
         return false;
     }
     // With no answer to wait for, only the flush tells that the request has left.
@@ -127,24 +144,27 @@ int32_t takeNumberOfTries() {
     if (!RetriesEnabled) {
         return 1;
     }
-    return reduced ? 2 : 4;
+    return reduced ? reducedTries : usualTries;
 }
 
 bool queryExtendedError(uint8_t part, size_t answerLength) {
     LegacyRequestBuffer[1] = part;
-    ExchangeWithRetries({deviceQueryCommand, 1, 1, answerLength});
+    ExchangeWithRetries({.code = deviceQueryCommand, .firstAnswer = 1, .request = 1, .secondAnswer = answerLength});
     return !errorPending();
 }
 
 /// The first part holds the number's high byte and the length of the second part, which begins with the low byte.
 void readExtendedError() {
+    constexpr uint8_t firstPart = 1;
+    constexpr uint8_t secondPart = 2;
+    constexpr size_t firstPartLength = 3;
     LegacyErrorByte = MORWICK_OK;
     LegacyExtendedError = 0;
-    if (!queryExtendedError(1, 3)) {
+    if (!queryExtendedError(firstPart, firstPartLength)) {
         return;
     }
     const uint32_t highByte = LegacyAnswerBuffer[1];
-    if (queryExtendedError(2, LegacyAnswerBuffer[2] + size_t{1})) {
+    if (queryExtendedError(secondPart, LegacyAnswerBuffer[2] + size_t{1})) {
         LegacyExtendedError = highByte << 8 | LegacyAnswerBuffer[1];
         storeError(code::extendedError);
     }

@@ -6,6 +6,7 @@
 
 #include "legacy/engine/error_cells.hpp"
 #include "legacy/engine/text_splitter.hpp"
+#include "runtime/text.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -17,12 +18,11 @@ bool isDecimalSeparator(char c) {
 }
 
 std::optional<uint32_t> readUnsigned(std::string_view text) {
-    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-    const size_t start = text.find_first_not_of(whiteSpace);
+    const size_t start = text.find_first_not_of(alg::whiteSpace);
     if (start == std::string_view::npos) {
         return std::nullopt;
     }
-    text = text.substr(start, text.find_last_not_of(whiteSpace) + 1 - start);
+    text = text.substr(start, text.find_last_not_of(alg::whiteSpace) + 1 - start);
 
     const bool negative = text.front() == '-';
     if (negative || text.front() == '+') {

@@ -7,7 +7,7 @@
 #include "legacy/engine/byte_trace.hpp"
 #include "legacy/engine/engine_log.hpp"
 #include "legacy/engine/frame_codec.hpp"
-#include "legacy/engine/model_set.hpp"
+#include "legacy/engine/number_set.hpp"
 #include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/text_splitter.hpp"
 
@@ -137,11 +137,15 @@ uint8_t IsErrorInAnswerFrame(const TFraMe& /*request*/, const TFraMe& answer) {
     return storeError(MORWICK_E_STX);
 }
 
+bool exchangeFrames(const TFraMe& request, TFraMe& answer) {
+    return SendFrame(request) == MORWICK_OK && ReceiveAnswerFrame(request, answer) == MORWICK_OK;
+}
+
 bool exchangeText(std::string_view data, TFraMe& answer) {
     TFraMe request;
     InitFrame(request);
     SetFrameField(data, noTag, request.data);
-    return SendFrame(request) == MORWICK_OK && ReceiveAnswerFrame(request, answer) == MORWICK_OK;
+    return exchangeFrames(request, answer);
 }
 
 }  // namespace morw::legacy

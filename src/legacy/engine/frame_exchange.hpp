@@ -1,5 +1,5 @@
 // Sends a text frame and waits for its answer: the road of every STX command.
-// Each function leaves its result code in `LegacyErrorByte` and returns it.
+// Each function leaves its result code in `LegacyErrorByte`; a `uint8_t` result is that code.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +22,14 @@ uint8_t ReadFrame(TFraMe& answer);
 /// Reads frames until one answers `request`, then judges it with `IsErrorInAnswerFrame`. A damaged frame ends the wait.
 uint8_t ReceiveAnswerFrame(const TFraMe& request, TFraMe& answer);
 
-/// Sends `data` in a new frame of its own and receives the answer; true on success.
-bool exchangeText(std::string_view data, TFraMe& answer);
-
 /// Judges the error number with which an answer's data begins: success, or the STX error code. With the latter,
 /// `LegacyExtendedError` is the device's number, or 0 when the answer does not say enough about the error.
 uint8_t IsErrorInAnswerFrame(const TFraMe& request, const TFraMe& answer);
+
+/// Sends the request and receives its answer; true on success.
+bool exchangeFrames(const TFraMe& request, TFraMe& answer);
+
+/// The same for a new request of its own that carries `data`.
+bool exchangeText(std::string_view data, TFraMe& answer);
 
 }  // namespace morw::legacy

@@ -29,6 +29,7 @@ constexpr uint8_t recordCountHigh = 30;
 constexpr uint8_t recordCountLow = 31;
 constexpr uint8_t recordLastByte = 32;
 constexpr uint8_t parameter52 = 52;
+constexpr uint8_t flag48 = 48;  // in the second block
 }  // namespace index
 
 constexpr ModelRule<uint8_t> lineWidths[] = {
@@ -37,7 +38,16 @@ constexpr ModelRule<uint8_t> lineWidths[] = {
     {{{116, 118}, 127, {151, 153}, 156, 157}, 24},
     {{{128, 131}, 147, 163, 169, 170, 257}, 42},
 };
+
+// What holds for a device whose parameter block does not say.
 constexpr uint8_t usualLineWidth = 40;
+constexpr uint8_t usualParameter52 = 37;
+constexpr uint32_t usualLastRecordNumber = 2059;
+constexpr uint8_t usualRecordLastByte = 63;
+
+// The size of a fiscal-memory record of a device that is identified with text frames.
+constexpr ModelRule<uint32_t> recordSizes[] = {{{147, 163, 169, 170, 258, 260}, 64}};
+constexpr uint32_t usualRecordSize = 256;
 
 struct UniqueNumberForm {
     uint8_t command;
@@ -88,10 +98,12 @@ bool learn(Known<Value, Digits>& item, auto fromBlock, auto fallback) {
     return value.has_value();
 }
 
+/// For `learn`: the item is one byte of the first block.
 auto blockByte(uint8_t at) {
     return [at] { return firstBlock(at); };
 }
 
+/// For `learn`: the fallback is a constant.
 template <typename Value>
 auto usually(Value value) {
     return [value] { return value; };
@@ -132,6 +144,7 @@ UniqueNumberForm uniqueNumberForm() {
     return {command::readUniqueNumber, 12, 11, true};
 }
 
+/// The block has two places for the number. The second holds, provided that both can be read.
 std::optional<std::string> uniqueNumberFromBlock() {
     constexpr uint8_t numbersBlock = 128;
     std::string number;
@@ -181,18 +194,18 @@ bool IdentifyFirmwareVariant() {
 }
 
 bool ReadLineWidth() {
-    return learn(
-        LegacyDeviceData.lineWidth, [] { return usesTextFrames() ? std::nullopt : firstBlock(index::lineWidth); },
-        []() -> std::optional<uint8_t> {
-            if (!IdentifyDeviceModel()) {
-                return std::nullopt;
-            }
-            return lookUp(lineWidths, LegacyDeviceType).value_or(usualLineWidth);
-        });
+    const auto fromBlock = [] { return usesTextFrames() ? std::nullopt : firstBlock(index::lineWidth); };
+    const auto fromModel = []() -> std::optional<uint8_t> {
+        if (!IdentifyDeviceModel()) {
+            return std::nullopt;
+        }
+        return lookUp(lineWidths, LegacyDeviceType).value_or(usualLineWidth);
+    };
+    return learn(LegacyDeviceData.lineWidth, fromBlock, fromModel);
 }
 
 bool ReadParameter52() {
-    return learn(LegacyDeviceData.parameter52, blockByte(index::parameter52), usually<uint8_t>(37));
+    return learn(LegacyDeviceData.parameter52, blockByte(index::parameter52), usually(usualParameter52));
 }
 
 bool ReadLastRecordNumber() {
@@ -201,23 +214,24 @@ bool ReadLastRecordNumber() {
         const std::optional<uint32_t> low = high ? firstBlock(index::recordCountLow) : std::nullopt;
         return low ? std::optional((*high << 8 | *low) - 1) : std::nullopt;
     };
-    return learn(LegacyDeviceData.lastRecordNumber, fromBlock, usually<uint32_t>(2059));
+    return learn(LegacyDeviceData.lastRecordNumber, fromBlock, usually(usualLastRecordNumber));
 }
 
 bool ReadRecordSize() {
     if (!usesTextFrames()) {
-        return learn(LegacyDeviceData.recordLastByte, blockByte(index::recordLastByte), usually<uint8_t>(63));
+        return learn(LegacyDeviceData.recordLastByte, blockByte(index::recordLastByte), usually(usualRecordLastByte));
     }
     Known<uint32_t>& size = LegacyDeviceData.recordSize;
     if (!size.known && IdentifyDeviceModel()) {
-        size.fill(isModel({147, 163, 169, 170, 258, 260}) ? 64 : 256);
+        size.fill(lookUp(recordSizes, LegacyDeviceType).value_or(usualRecordSize));
     }
     return size.known;
 }
 
 bool ReadParameterFlag48() {
     const auto fromBlock = [] {
-        const std::optional<uint8_t> parameter = ReadCachedParamBlock(1, 48);
+        constexpr uint8_t secondBlock = 1;
+        const std::optional<uint8_t> parameter = ReadCachedParamBlock(secondBlock, index::flag48);
         return parameter ? std::optional((*parameter & 1) != 0) : std::nullopt;
     };
     return learn(LegacyDeviceData.parameterFlag48, fromBlock, usually(true));

@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "runtime/bytes.hpp"
+
 namespace morw::legacy {
 namespace {
 
@@ -84,10 +86,7 @@ std::string BinaryAmountToText(std::span<const uint8_t> bytes, size_t first, siz
         work[length++] = bytes[position];
     }
     const bool negative = isSigned && MakeBinaryAmountPositive(std::span(work).first(length));
-    uint64_t magnitude = 0;
-    for (size_t i = 0; i < sizeof magnitude; ++i) {
-        magnitude |= uint64_t{work[i]} << (8 * i);
-    }
+    const uint64_t magnitude = fromLittleEndian(std::span(work).first(sizeof(uint64_t)));
 
     std::string text = Value64ToText(magnitude);
     if (decimals > 0) {

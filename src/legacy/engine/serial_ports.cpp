@@ -5,7 +5,7 @@
 #include "legacy/engine/engine_log.hpp"
 #include "legacy/engine/error_cells.hpp"
 #include "legacy/engine/link_settings.hpp"
-#include "legacy/engine/model_set.hpp"
+#include "legacy/engine/number_set.hpp"
 #include "platform/process.hpp"
 
 namespace morw::legacy {
@@ -18,9 +18,17 @@ constexpr uint8_t usualSettleDelayMs = 50;
 constexpr int32_t readRepeats = 3;
 
 /// How many milliseconds the last byte takes on the line, by baud rate; one at any other rate.
-constexpr ModelRule<int32_t> flushWaits[] = {
+constexpr NumberRule<int32_t> flushWaits[] = {
     {{300}, 64}, {{600}, 32}, {{1200}, 16}, {{2400}, 8}, {{4800}, 4}, {{9600, 14400}, 2},
 };
+
+struct ChannelLines {
+    bool dtr;
+    bool rts;
+};
+
+/// The modem lines that select channel 1 to 4 of a multiplexer.
+constexpr ChannelLines channelLines[] = {{false, true}, {true, true}, {false, false}, {true, false}};
 
 uint8_t CurrentPortSlot = usualSlot;
 uint8_t PortSettleDelayMs = usualSettleDelayMs;
@@ -226,11 +234,12 @@ bool ClearRts() {
 }
 
 bool selectLineChannel(uint8_t channel) {
-    if (channel < 1 || channel > 4) {
+    if (channel < 1 || channel > std::size(channelLines)) {
         return false;
     }
+    const ChannelLines& lines = channelLines[channel - 1];
     platform::SerialPort& port = current().handle;
-    const bool selected = port.setDtr(channel == 2 || channel == 4) && port.setRts(channel == 1 || channel == 2);
+    const bool selected = port.setDtr(lines.dtr) && port.setRts(lines.rts);
     platform::sleep(lineSettleTime);
     return selected;
 }

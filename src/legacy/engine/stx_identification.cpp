@@ -1,6 +1,7 @@
 #include "legacy/engine/stx_identification.hpp"
 
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "legacy/engine/frame_exchange.hpp"
@@ -12,17 +13,15 @@ namespace {
 
 constexpr uint32_t statusGroup = 4;
 constexpr uint32_t statusBit17 = 1U << 17;
-
-bool exchange(TFraMe& request) {
-    return SendFrame(request) == MORWICK_OK && ReceiveAnswerFrame(request, LegacyAnswerFrame) == MORWICK_OK;
-}
+/// In their first firmware version these models count as having that bit, whatever they report.
+constexpr ModelSet flaggedAtFirst{149, 150};
 
 bool ask(std::string_view mnemonic, char tag, std::string_view parameter) {
     InitFrame(LegacyRequestFrame);
     SetFrameField(mnemonic, noTag, LegacyCommandField);
     SetFrameField(parameter, tag, LegacyParamField);
     JoinFrameFields(LegacyRequestFrame.data, noTag, GS, LegacyCommandField, LegacyParamField);
-    return exchange(LegacyRequestFrame);
+    return exchangeFrames(LegacyRequestFrame, LegacyAnswerFrame);
 }
 
 /// Records whether the answer had the expected form.
@@ -99,7 +98,7 @@ bool takeStatus() {
         !parseStatusWord(field)) {
         return false;
     }
-    const bool alwaysFlagged = isModel({149, 150}) && LegacyDeviceData.firmwareVersion.value == 1;
+    const bool alwaysFlagged = isModel(flaggedAtFirst) && LegacyDeviceData.firmwareVersion.value == 1;
     LegacyDeviceData.statusFlag17.fill(alwaysFlagged || (field.value & statusBit17) != 0);
     return true;
 }

@@ -219,17 +219,5 @@ TEST_F(IdentificationTest, OnlySomeModelsHaveACounterCommand) {
     }
 }
 
-TEST(ModelSet, HoldsSingleNumbersAndInclusiveRanges) {
-    constexpr ModelSet models{8, {10, 12}, {15, ModelSet::onwards}};
-    std::vector<int> held;
-    for (int model = -1; model <= 16; ++model) {
-        if (models.contains(model)) {
-            held.push_back(model);
-        }
-    }
-    EXPECT_THAT(held, ElementsAre(8, 10, 11, 12, 15, 16));
-    static_assert(ModelSet{{10, 20}}.contains(15) && !ModelSet{10, 20}.contains(15));
-}
-
 }  // namespace
 }  // namespace morw::legacy
