@@ -37,7 +37,6 @@ Outcome runHandler(OnlineFDev& device, void* data, int size) {
     return done ? Outcome::Done : Outcome::Failed;
 }
 
-enum class Totals { OfOpenDocument, OfInvoices };
 enum class Prediction { WithAdjustment, TotalAlone };
 
 // A closing is checked whatever the flags say: the host must not take a document for printed that is not.
@@ -46,8 +45,7 @@ Outcome checkClosing(OnlineFDev& device, bool sent, Totals totals) {
     if (!checkDeviceStatusAfterCommand(device, state.gLastStatus)) {
         return Outcome::Failed;
     }
-    const std::optional<Document> document = totals == Totals::OfInvoices ? Document::Invoice : state.openDocument;
-    if ((state.compareAmounts && !compareAfterClosing(device, document)) || !sent) {
+    if ((state.compareAmounts && !compareAfterClosing(device, totals)) || !sent) {
         return Outcome::Failed;
     }
     return state.gLastStatus.enqStatus.lastCommandOK == 1 ? Outcome::Done : Outcome::Refused;
@@ -72,12 +70,6 @@ template <auto handler, Totals totals = Totals::OfOpenDocument, Prediction predi
 constexpr Command closing{runClosing<handler, totals, prediction>, true};
 
 bool noCommand(OnlineFDev& /*device*/) {
-    return true;
-}
-
-template <TextMode mode>
-bool setTextMode(OnlineFDev& device) {
-    device.setTextMode(mode);
     return true;
 }
 
@@ -242,8 +234,8 @@ constexpr Entry commands[] = {
     {QREL_PRINTOUT_LINES, plain<&OnlineFDev::handleCode601>},
     {QREL_PRINTOUT_END, plain<&OnlineFDev::handleCode602>},
     {QREL_DOCUMENT_FINISH, plain<&OnlineFDev::handleCode700>},
-    {QREL_TEXTS_ARE_CP1250, plain<setTextMode<TextMode::Cp1250>>},
-    {QREL_TEXTS_ARE_UTF8, plain<setTextMode<TextMode::Utf8>>},
+    {QREL_TEXTS_ARE_CP1250, plain<&OnlineFDev::setTextModeCp1250>},
+    {QREL_TEXTS_ARE_UTF8, plain<&OnlineFDev::setTextModeUtf8>},
 };
 
 static_assert(std::ranges::adjacent_find(commands, std::greater_equal(), &Entry::code) == std::end(commands),

@@ -15,7 +15,7 @@ Outcome runOpening(OnlineFDev& device, const Command& command, void* data, int s
     }
     const Outcome outcome = command.run(device, data, size);
     if (outcome == Outcome::Done) {
-        gDocumentState.openDocument = command.opens;
+        gDocumentState.markOpen(*command.opens);
     }
     return outcome;
 }

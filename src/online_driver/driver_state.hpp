@@ -14,17 +14,23 @@ namespace quorel {
 enum class Document : int32_t { Receipt = 0, Invoice = 1 };
 
 struct DocumentState {
-    /// The document begun last. It outlives the closing, as `expectedTotal` does, so that the host can still ask
-    /// whether the printer recorded it.
-    std::optional<Document> openDocument;
+    /// Which document was begun last. The marks outlive the closing, as `expectedTotal` does, so that the host can
+    /// still ask whether the printer recorded it.
+    bool receiptOpen = false;
+    bool invoiceOpen = false;
     bool compareAmounts = false;
     int64_t startTotal = 0;
     /// The printer's total at the last comparison; nothing when it did not tell.
     std::optional<int64_t> currentTotal = 0;
     int64_t expectedTotal = 0;
     /// A whole document's `total` may be the one before or after the discount, so there a second total agrees too.
-    std::optional<int64_t> adjustedTotal;
+    std::optional<int64_t> alternativeTotal;
     StatusRecord gLastStatus{};
+
+    void markOpen(Document document) {
+        receiptOpen = document == Document::Receipt;
+        invoiceOpen = document == Document::Invoice;
+    }
 };
 
 inline constinit DocumentState gDocumentState;

@@ -204,7 +204,7 @@ public:
 
 private:
     bool sendLogoHex(int32_t number, size_t totalLength, size_t offset, std::string_view piece);
-    bool sendFileChunk(HostText fileName, int32_t continuation, int64_t totalSize, std::string_view hexText);
+    bool sendFileChunk(HostText fileName, int32_t continuation, uint64_t totalSize, std::string_view hexText);
 };
 
 }  // namespace quorel

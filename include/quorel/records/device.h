@@ -303,9 +303,9 @@ typedef struct Code86Record {
     char text[262144];
 } Code86Record;
 
+/** `mode` 0 reads value1 to value3; 1 and 2 read replyKind and, when that is 0, value1, value2 and value4. */
 typedef struct EdbRecord {
-    int32_t
-        mode; /**< 0 reads value1 to value3; 1 and 2 read replyKind and, when that is 0, value1, value2 and value4 */
+    int32_t mode;
     int32_t value1;
     int32_t value2;
     int32_t value3;

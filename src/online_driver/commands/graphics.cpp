@@ -43,7 +43,8 @@ bool OnlineFDev::handleCode34(const GraphicRecord& record) {
 bool OnlineFDev::sendLogoHex(int32_t number, size_t totalLength, size_t offset, std::string_view piece) {
     return send(beginFrame(0, emptyParameter)
                     .mnemonic("^F")
-                    .numbers(0, static_cast<int64_t>(totalLength), static_cast<int64_t>(offset), std::ssize(piece))
+                    .numbers(0)
+                    .sizes(totalLength, offset, piece.size())
                     .texts(unchanged(piece))
                     .numbers(number));
 }

@@ -1,7 +1,7 @@
 #include "online_driver/commands/monochrome_bmp.hpp"
 
-#include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "online_driver/hex.hpp"
 
@@ -18,34 +18,28 @@ constexpr size_t mostFileBytes = 1024 * 1024;
 constexpr size_t rasterHeadSize = 4;
 constexpr size_t infoHeaderSize = 40;
 
-class MemoryStream {
-public:
-    explicit MemoryStream(std::string_view bytes) : bytes_(bytes) {}
+// The next `length` bytes, or as many as are left.
+std::string_view memoryStreamRead(MemoryStream& stream, size_t length) {
+    const std::string_view part = stream.bytes.substr(stream.current, length);
+    stream.current += part.size();
+    return part;
+}
 
-    bool has(size_t count) const { return bytes_.size() - current_ >= count; }
-    void seek(size_t position) { current_ = std::min(position, bytes_.size()); }
-
-    std::string_view read(size_t count) {
-        const std::string_view part = bytes_.substr(current_, count);
-        current_ += part.size();
-        return part;
+uint32_t littleEndian(std::string_view bytes) {
+    uint32_t value = 0;
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
+        value = value << 8 | static_cast<uint8_t>(*byte);
     }
+    return value;
+}
 
-    uint16_t readLe16() { return static_cast<uint16_t>(littleEndian(read(2))); }
-    uint32_t readLe32() { return littleEndian(read(4)); }
+uint16_t readLe16(MemoryStream& stream) {
+    return static_cast<uint16_t>(littleEndian(memoryStreamRead(stream, sizeof(uint16_t))));
+}
 
-private:
-    static uint32_t littleEndian(std::string_view bytes) {
-        uint32_t value = 0;
-        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
-            value = value << 8 | static_cast<uint8_t>(*byte);
-        }
-        return value;
-    }
-
-    std::string_view bytes_;
-    size_t current_ = 0;
-};
+uint32_t readLe32(MemoryStream& stream) {
+    return littleEndian(memoryStreamRead(stream, sizeof(uint32_t)));
+}
 
 struct PictureSize {
     uint16_t width = 0;
@@ -58,28 +52,28 @@ struct PictureSize {
 // The offset of the pixels; 0 for what is no BMP file.
 uint32_t readBmpFileHeader(MemoryStream& stream) {
     constexpr size_t sizeAndReservedWords = 8;
-    if (stream.read(2) != "BM" || !stream.has(sizeAndReservedWords + sizeof(uint32_t))) {
+    if (memoryStreamRead(stream, 2) != "BM" || !stream.has(sizeAndReservedWords + sizeof(uint32_t))) {
         return 0;
     }
-    stream.read(sizeAndReservedWords);
-    return stream.readLe32();
+    memoryStreamRead(stream, sizeAndReservedWords);
+    return readLe32(stream);
 }
 
 BmpResult readBmpInfoHeader(MemoryStream& stream, PictureSize& size) {
     if (!stream.has(sizeof(uint32_t))) {
         return BmpResult::NotBmp;
     }
-    if (stream.readLe32() < infoHeaderSize || !stream.has(infoHeaderSize - sizeof(uint32_t))) {
+    if (readLe32(stream) < infoHeaderSize || !stream.has(infoHeaderSize - sizeof(uint32_t))) {
         return BmpResult::NotAccepted;
     }
-    size.width = static_cast<uint16_t>(stream.readLe32());
-    size.height = static_cast<uint16_t>(stream.readLe32());
-    const uint16_t planes = stream.readLe16();
-    const uint16_t bitsPerPixel = stream.readLe16();
-    const uint32_t compression = stream.readLe32();
+    size.width = static_cast<uint16_t>(readLe32(stream));
+    size.height = static_cast<uint16_t>(readLe32(stream));
+    const uint16_t planes = readLe16(stream);
+    const uint16_t bitsPerPixel = readLe16(stream);
+    const uint32_t compression = readLe32(stream);
     constexpr size_t imageSizeAndResolutions = 12;
-    stream.read(imageSizeAndResolutions);
-    const uint32_t coloursUsed = stream.readLe32();
+    memoryStreamRead(stream, imageSizeAndResolutions);
+    const uint32_t coloursUsed = readLe32(stream);
     const bool accepted =
         planes == 1 && bitsPerPixel == 1 && compression == 0 && (coloursUsed == 0 || coloursUsed == 2);
     return accepted ? BmpResult::Decoded : BmpResult::NotAccepted;
@@ -103,17 +97,17 @@ std::optional<std::string> readRaster(const std::string& path, size_t capacity) 
     std::ifstream file(path, std::ios::binary);
     std::string bytes(mostFileBytes, '\0');
     bytes.resize(static_cast<size_t>(file.read(bytes.data(), mostFileBytes).gcount()));
-    std::string raster;
-    if (readMonochromeBmp(bytes, capacity, raster) != BmpResult::Decoded) {
+    BmpDecodeContext context{.stream = {bytes}, .capacity = capacity};
+    if (readMonochromeBmp(context) != BmpResult::Decoded) {
         return std::nullopt;
     }
-    return raster;
+    return std::move(context.raster);
 }
 
 }  // namespace
 
-BmpResult readMonochromeBmp(std::string_view file, size_t capacity, std::string& raster) {
-    MemoryStream stream(file);
+BmpResult readMonochromeBmp(BmpDecodeContext& context) {
+    MemoryStream& stream = context.stream;
     const uint32_t pixelOffset = readBmpFileHeader(stream);
     if (pixelOffset == 0) {
         return BmpResult::NotBmp;
@@ -122,7 +116,7 @@ BmpResult readMonochromeBmp(std::string_view file, size_t capacity, std::string&
     if (const BmpResult result = readBmpInfoHeader(stream, size); result != BmpResult::Decoded) {
         return result;
     }
-    if (rasterHeadSize + size.rasterRowLength() * size.height > capacity) {
+    if (rasterHeadSize + size.rasterRowLength() * size.height > context.capacity) {
         return BmpResult::NoRoom;
     }
     stream.seek(pixelOffset);
@@ -130,7 +124,7 @@ BmpResult readMonochromeBmp(std::string_view file, size_t capacity, std::string&
     if (!stream.has(pixelBytes)) {
         return BmpResult::NotAccepted;
     }
-    raster = toRaster(size, stream.read(pixelBytes));
+    context.raster = toRaster(size, memoryStreamRead(stream, pixelBytes));
     return BmpResult::Decoded;
 }
 

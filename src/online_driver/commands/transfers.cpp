@@ -10,7 +10,7 @@
 namespace quorel {
 namespace {
 
-constexpr int64_t pieceSize = 1024;
+constexpr uint64_t pieceSize = 1024;
 
 enum class RawFrameEnd : int32_t { WithoutChecksum = 0, WithChecksum = 1 };
 
@@ -35,12 +35,13 @@ bool OnlineFDev::handleCode29(RawFrameRecord& record) {
 
 bool OnlineFDev::uploadFile(const FileUploadRecord& record) {
     std::ifstream file(std::string(openText(record.path)), std::ios::binary | std::ios::ate);
-    const int64_t size = file.tellg();
-    if (size < 0 || !file.seekg(0)) {
+    const std::streamoff end = file.tellg();
+    if (end < 0 || !file.seekg(0)) {
         return false;
     }
+    const auto size = static_cast<uint64_t>(end);
     std::string piece;
-    for (int64_t offset = 0; offset < size; offset += pieceSize) {
+    for (uint64_t offset = 0; offset < size; offset += pieceSize) {
         piece.resize(static_cast<size_t>(std::min(pieceSize, size - offset)));
         if (!file.read(piece.data(), std::ssize(piece)) ||
             !sendFileChunk(record.fileName, offset > 0 ? 1 : 0, size, toHex(piece, HexCase::Lower)) ||
@@ -55,10 +56,10 @@ bool OnlineFDev::handleCode40(const FileUploadRecord& record) {
     return sendFileChunk(record.fileName, record.continuation, 0, "");
 }
 
-bool OnlineFDev::sendFileChunk(HostText fileName, int32_t continuation, int64_t totalSize, std::string_view hexText) {
+bool OnlineFDev::sendFileChunk(HostText fileName, int32_t continuation, uint64_t totalSize, std::string_view hexText) {
     return send(beginFrame(continuation, 0)
                     .mnemonic("@A")
-                    .numbers(totalSize, std::ssize(hexText))
+                    .sizes(totalSize, hexText.size())
                     .texts(unchanged(fileName), unchanged(hexText)));
 }
 

@@ -6,13 +6,8 @@
 namespace quorel {
 namespace {
 
-std::optional<int64_t> sumTotals(OnlineFDev& device, Document document) {
-    requestTotals(device, document);
-    return device.readTotalsSum();
-}
-
 bool isExpected(std::optional<int64_t> total) {
-    return total && (total == gDocumentState.expectedTotal || total == gDocumentState.adjustedTotal);
+    return total && (total == gDocumentState.expectedTotal || total == gDocumentState.alternativeTotal);
 }
 
 }  // namespace
@@ -58,8 +53,18 @@ void requestTotals(OnlineFDev& device, Document document) {
     }
 }
 
+std::optional<int64_t> sumTotals23(OnlineFDev& device) {
+    requestTotals(device, Document::Receipt);
+    return device.readTotalsSum();
+}
+
+std::optional<int64_t> sumTotals22(OnlineFDev& device) {
+    requestTotals(device, Document::Invoice);
+    return device.readTotalsSum();
+}
+
 bool startComparison(OnlineFDev& device, Document document) {
-    const std::optional<int64_t> total = sumTotals(device, document);
+    const std::optional<int64_t> total = document == Document::Receipt ? sumTotals23(device) : sumTotals22(device);
     gDocumentState.compareAmounts = true;
     gDocumentState.startTotal = total.value_or(-1);
     return total.has_value();
@@ -79,11 +84,14 @@ bool compareTotal(OnlineFDev& device, std::optional<int64_t> total) {
     return false;
 }
 
-bool compareAfterClosing(OnlineFDev& device, std::optional<Document> document) {
-    if (document) {
-        gDocumentState.currentTotal = sumTotals(device, *document);
+bool compareAfterClosing(OnlineFDev& device, Totals totals) {
+    DocumentState& state = gDocumentState;
+    if (totals == Totals::OfInvoices || state.invoiceOpen) {
+        state.currentTotal = sumTotals22(device);
+    } else if (state.receiptOpen) {
+        state.currentTotal = sumTotals23(device);
     }
-    return compareTotal(device, gDocumentState.currentTotal);
+    return compareTotal(device, state.currentTotal);
 }
 
 bool checkDocumentTotal(OnlineFDev& device) {
@@ -95,8 +103,13 @@ bool checkDocumentTotal(OnlineFDev& device) {
         return false;
     }
     checkDeviceStatusAfterCommand(device, status);
-    const std::optional<Document> document = gDocumentState.openDocument;
-    return status.enqStatus.bit0 == 1 && document && isExpected(sumTotals(device, *document));
+    if (status.enqStatus.bit0 == 0) {
+        return false;
+    }
+    if (gDocumentState.receiptOpen) {
+        return isExpected(sumTotals23(device));
+    }
+    return gDocumentState.invoiceOpen && isExpected(sumTotals22(device));
 }
 
 }  // namespace quorel

@@ -10,6 +10,9 @@
 
 namespace quorel {
 
+/// The printer's totals that a closing is compared with.
+enum class Totals { OfOpenDocument, OfInvoices };
+
 /// `total` after a discount or surcharge; nothing for an unknown `kind`.
 std::optional<int64_t> adjustedTotal(int64_t total, int32_t kind, int64_t value);
 
@@ -22,6 +25,10 @@ std::optional<int64_t> predictGrowth(const auto& closing) {
 /// Asks for the totals of one kind of document; `OnlineFDev::readTotalsSum` reads the answer.
 void requestTotals(OnlineFDev& device, Document document);
 
+/// The sum of the printer's receipt totals ("23#s") or invoice totals ("22#s"); nothing when it does not tell them.
+std::optional<int64_t> sumTotals23(OnlineFDev& device);
+std::optional<int64_t> sumTotals22(OnlineFDev& device);
+
 /// Switches the comparison on and notes the total before a document. False when the printer does not tell it.
 bool startComparison(OnlineFDev& device, Document document);
 
@@ -31,8 +38,8 @@ void expectGrowth(std::optional<int64_t> growth);
 /// Whether `total` is the expected one; logs why not.
 bool compareTotal(OnlineFDev& device, std::optional<int64_t> total);
 
-/// Reads the totals of `document` after its closing and compares. Without a document, the total read last is compared.
-bool compareAfterClosing(OnlineFDev& device, std::optional<Document> document);
+/// Reads `totals` after a closing and compares. With no document to choose them by, the total read last is compared.
+bool compareAfterClosing(OnlineFDev& device, Totals totals);
 
 /// Whether the printer has finished the document begun last and shows the expected total.
 bool checkDocumentTotal(OnlineFDev& device);

@@ -18,7 +18,7 @@ constexpr size_t slotCount = std::extent_v<decltype(Code213Record::lines6Amounts
 constexpr size_t numberSlotWidth = sizeof(Code213Record::lines6Numbers[0]);
 constexpr size_t quantitySlotWidth = sizeof(Code213Record::lines6Quantities[0]);
 
-/// What went to the printer as the end of a document.
+// What went to the printer as the end of a document, and its total as stated and after its discount or surcharge.
 struct Closing {
     bool sent;
     int64_t total;
@@ -33,6 +33,7 @@ bool fits(int32_t count, const auto& entries) {
     return count <= std::ssize(entries);
 }
 
+// Asks once and reads until the answer comes. An empty `missedReadMessage` logs nothing.
 std::optional<int64_t> awaitTotal(OnlineFDev& device, Document document, std::string_view missedReadMessage = "") {
     requestTotals(device, document);
     for (int read = 0; read < mostTotalsReads; ++read) {
@@ -48,7 +49,7 @@ bool beginDocument(OnlineFDev& device, Document document) {
     gDocumentState = {};
     const std::optional<int64_t> total = awaitTotal(device, document, "Brak danych porównania kwoty startowej"_cp1250);
     if (total) {
-        gDocumentState.openDocument = document;
+        gDocumentState.markOpen(document);
         gDocumentState.startTotal = *total;
     }
     return total.has_value();
@@ -57,7 +58,7 @@ bool beginDocument(OnlineFDev& device, Document document) {
 bool confirmDocument(OnlineFDev& device, Document document, const Closing& closing) {
     expectGrowth(closing.total);
     if (closing.adjustedTotal) {
-        gDocumentState.adjustedTotal = addAmounts(gDocumentState.startTotal, *closing.adjustedTotal);
+        gDocumentState.alternativeTotal = addAmounts(gDocumentState.startTotal, *closing.adjustedTotal);
     }
     return compareTotal(device, awaitTotal(device, document)) && closing.sent;
 }

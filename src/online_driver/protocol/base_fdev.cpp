@@ -28,10 +28,10 @@ std::string millisecondsSinceLoad(platform::TimePoint time) {
 template <typename Transport>
 bool BaseFDev::openTransport(const auto& settings) {
     closeTransport();
-    replyTimeout_ = platform::Milliseconds(settings.replyTimeoutMs);
+    replyTimeoutMs_ = platform::Milliseconds(settings.replyTimeoutMs);
     auto transport = std::make_unique<Transport>();
     if (logFlag_) {
-        transport->log.enable(logFolder_);
+        transport->enableLog(logFolder_);
     }
     const bool opened = transport->open(settings);
     transport_ = std::move(transport);
@@ -50,15 +50,25 @@ void BaseFDev::enableLog(std::string_view folder) {
     logFlag_ = true;
     logFolder_ = folder;
     if (transport_) {
-        transport_->log.enable(folder);
+        transport_->enableLog(folder);
     }
 }
 
 void BaseFDev::disableLog() {
     logFlag_ = false;
     if (transport_) {
-        transport_->log.disable();
+        transport_->disableLog();
     }
+}
+
+bool BaseFDev::setTextModeCp1250() {
+    textMode_ = TextMode::Cp1250;
+    return true;
+}
+
+bool BaseFDev::setTextModeUtf8() {
+    textMode_ = TextMode::Utf8;
+    return true;
 }
 
 bool BaseFDev::sendCommand(std::string_view bytes) {
@@ -69,19 +79,23 @@ bool BaseFDev::sendCommand(std::string_view bytes) {
     return transport_->write(bytes);
 }
 
+std::optional<uint8_t> BaseFDev::awaitByte() {
+    return transport_->read(std::max(replyTimeoutMs_, shortestWait));
+}
+
 std::optional<uint8_t> BaseFDev::readBytes() {
     if (!transport_) {
         return std::nullopt;
     }
     const platform::TimePoint start = platform::clock().now();
-    const std::optional<uint8_t> byte = transport_->read(std::max(replyTimeout_, shortestWait));
+    const std::optional<uint8_t> byte = awaitByte();
     if (byte) {
         transport_->log.write(std::string(1, static_cast<char>(*byte)), CommLog::Kind::Received);
         logMessage("READ 1");
         logMessage("READ desired len");
     } else {
         logMessage("READ TIMEOUT! " + millisecondsSinceLoad(start) + ' ' +
-                   millisecondsSinceLoad(platform::clock().now()) + ' ' + std::to_string(replyTimeout_.count()));
+                   millisecondsSinceLoad(platform::clock().now()) + ' ' + std::to_string(replyTimeoutMs_.count()));
     }
     return byte;
 }
@@ -90,7 +104,7 @@ ReplyReader& BaseFDev::readReplyFrame() {
     std::string text;
     if (transport_) {
         while (!text.ends_with(frameEnd) && text.size() < longestAnswer) {
-            const std::optional<uint8_t> byte = transport_->read(std::max(replyTimeout_, shortestWait));
+            const std::optional<uint8_t> byte = awaitByte();
             if (!byte) {
                 break;
             }

@@ -35,7 +35,9 @@ public:
     /// Whether the line was written.
     bool logMessage(std::string_view text) { return transport_ && transport_->log.write(text); }
 
-    void setTextMode(TextMode mode) { textMode_ = mode; }
+    /// Choose the encoding of the host's texts. As handlers of a command code they have a result, which is always true.
+    bool setTextModeCp1250();
+    bool setTextModeUtf8();
 
     /// Starts the device's one command frame afresh.
     CommandFrame& beginFrame(const auto&... parameters) {
@@ -63,13 +65,14 @@ protected:
 private:
     template <typename Transport>
     bool openTransport(const auto& settings);
+    std::optional<uint8_t> awaitByte();
 
     std::unique_ptr<BaseComm> transport_;
     CommandFrame commandFrame_;
     ReplyReader reply_;
     bool logFlag_ = false;
     std::string logFolder_;
-    platform::Milliseconds replyTimeout_{defaultReplyTimeoutMs};
+    platform::Milliseconds replyTimeoutMs_{defaultReplyTimeoutMs};
     TextMode textMode_ = TextMode::Cp1250;
 };
 

@@ -20,7 +20,11 @@ CommandFrame& CommandFrame::endFrame() {
     return appendString(frameEnd);
 }
 
-CommandFrame& CommandFrame::appendInt(int64_t value) {
+CommandFrame& CommandFrame::appendUnsigned(uint64_t value) {
+    return appendString(std::to_string(value));
+}
+
+CommandFrame& CommandFrame::appendInt64(int64_t value) {
     return appendString(std::to_string(value));
 }
 
@@ -90,7 +94,7 @@ CommandFrame& CommandFrame::appendFixedPoint(int64_t value, uint64_t unit) {
         bytes_ += '-';
         magnitude = 0 - magnitude;
     }
-    bytes_ += std::to_string(magnitude / unit);
+    appendUnsigned(magnitude / unit);
     if (const uint64_t fraction = magnitude % unit; fraction != 0) {
         // Adding one unit keeps the fraction's leading zeros; the point then takes the place of that 1.
         std::string decimals = std::to_string(unit + fraction);

@@ -32,7 +32,7 @@ inline HostText unchanged(HostText text) {
 
 /// Marks a parameter that is written as an amount.
 struct AmountParameter {
-    int64_t hundredths;
+    int32_t hundredths;
 };
 
 /// As the last parameter, leaves a semicolon before the mnemonic.
@@ -73,7 +73,12 @@ public:
 
     /// Whole numbers, each closed by a slash.
     CommandFrame& numbers(const auto&... fields) {
-        return each([this](int64_t number) { appendInt(number).appendSlash(); }, fields...);
+        return each([this](int64_t number) { appendInt64(number).appendSlash(); }, fields...);
+    }
+
+    /// Sizes and offsets, each closed by a slash.
+    CommandFrame& sizes(const auto&... fields) {
+        return each([this](uint64_t size) { appendUnsigned(size).appendSlash(); }, fields...);
     }
 
     /// Amounts in hundredths, each closed by a slash.
@@ -81,9 +86,12 @@ public:
         return each([this](int64_t amount) { appendAmount(amount).appendSlash(); }, fields...);
     }
 
-    CommandFrame& appendInt(int64_t value);
+    CommandFrame& appendUnsigned(uint64_t value);
+    CommandFrame& appendInt(int32_t value) { return appendInt64(value); }
+    CommandFrame& appendInt64(int64_t value);
     /// 150 gives "1.50", 100 gives "1".
     CommandFrame& appendAmount(int64_t hundredths);
+    CommandFrame& appendAmount32(int32_t hundredths) { return appendAmount(hundredths); }
     /// Eight implied decimals: 250000000 gives "2.50000000", 100000000 gives "1".
     CommandFrame& appendQuantity(int64_t quantity);
     CommandFrame& appendText(HostText text);
@@ -102,9 +110,9 @@ private:
     }
 
     CommandFrame& separateParameter();
-    void appendParameter(int64_t number) { appendInt(number); }
+    void appendParameter(int32_t number) { appendInt(number); }
     void appendParameter(HostText text) { appendText(text); }
-    void appendParameter(AmountParameter amount) { appendAmount(amount.hundredths); }
+    void appendParameter(AmountParameter amount) { appendAmount32(amount.hundredths); }
     void appendOptionalText(HostText text);
     CommandFrame& appendFixedPoint(int64_t value, uint64_t unit);
 

@@ -11,7 +11,8 @@
 namespace quorel {
 
 /// A transport is opened once, by an `open` of its own, and closed by its destructor at the latest. One that is not
-/// open reads and writes nothing.
+/// open reads and writes nothing. A process has one transport at a time, so the handles and threads that it owns (the
+/// members named `g...`) are the process's only ones.
 class BaseComm {
 public:
     virtual ~BaseComm() = default;
@@ -39,6 +40,10 @@ public:
     virtual std::optional<uint8_t> read(platform::Milliseconds timeout) = 0;
     /// Drops the bytes that have arrived, so that they are not taken for the answer to the next command.
     virtual void flushInput() = 0;
+
+    /// See `CommLog::enable` and `CommLog::disable`.
+    void enableLog(std::string_view folder) { log.enable(folder); }
+    void disableLog() { log.disable(); }
 
     CommLog log;
 

@@ -10,15 +10,15 @@ class RS232Comm final : public BaseComm {
 public:
     ~RS232Comm() override { close(); }
 
-    bool open(const SerialSettings& settings) { return line_.open(settings, log, "Port open ERROR"); }
-    std::optional<uint8_t> read(platform::Milliseconds timeout) override { return line_.port.readByte(timeout); }
-    void flushInput() override { line_.port.discardInput(); }
+    bool open(const SerialSettings& settings) { return gSerialHandle.open(settings, log, "Port open ERROR"); }
+    std::optional<uint8_t> read(platform::Milliseconds timeout) override { return gSerialHandle.readByte(timeout); }
+    void flushInput() override { gSerialHandle.discardInput(); }
 
 private:
-    bool release() override { return line_.port.close() == 0; }
-    size_t transmit(std::string_view bytes) override { return line_.write(bytes); }
+    bool release() override { return gSerialHandle.close() == 0; }
+    size_t transmit(std::string_view bytes) override { return gSerialHandle.write(bytes); }
 
-    SerialLine line_;
+    SerialLine gSerialHandle;
 };
 
 }  // namespace quorel

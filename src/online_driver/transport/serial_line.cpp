@@ -36,13 +36,13 @@ platform::LineSettings lineSettingsOf(const SerialSettings& settings) {
 
 bool SerialLine::open(const SerialSettings& settings, CommLog& log, std::string_view openFailureMessage) {
     log.write("Open port");
-    if (port.open(fieldText(settings.port)) != 0) {
+    if (SerialPort::open(fieldText(settings.port)) != 0) {
         log.write(openFailureMessage);
         return false;
     }
     log.write("Port Open OK, try set connection params...");
     if (!configurePort(settings, log)) {
-        port.close();
+        close();
         log.write("Param settings fail, closing port.");
         return false;
     }
@@ -50,11 +50,11 @@ bool SerialLine::open(const SerialSettings& settings, CommLog& log, std::string_
 }
 
 size_t SerialLine::write(std::string_view bytes) {
-    return port.write(bytes, writeTimeout_ + writeTimeoutPerByte * std::ssize(bytes));
+    return SerialPort::write(bytes, writeTimeout_ + writeTimeoutPerByte * std::ssize(bytes));
 }
 
 bool SerialLine::configurePort(const SerialSettings& settings, CommLog& log) {
-    if (port.configure(lineSettingsOf(settings)) != 0) {
+    if (configure(lineSettingsOf(settings)) != 0) {
         return false;
     }
     writeTimeout_ = platform::Milliseconds(static_cast<uint32_t>(settings.writeTimeoutMs));

@@ -12,14 +12,20 @@ namespace quorel {
 /// The port's settings for those that the host gave.
 platform::LineSettings lineSettingsOf(const SerialSettings& settings);
 
-class SerialLine {
+/// A port that is set up from the host's settings and keeps their write time-out.
+class SerialLine : private platform::SerialPort {
 public:
     /// Opens and configures the port, telling `log` of each step. After a failure the port is closed.
     bool open(const SerialSettings& settings, CommLog& log, std::string_view openFailureMessage);
     /// The number of bytes written before a failure or the time-out.
     size_t write(std::string_view bytes);
 
-    platform::SerialPort port;
+    using SerialPort::close;
+    using SerialPort::discardInput;
+    using SerialPort::discardSystemInput;
+    using SerialPort::isOpen;
+    using SerialPort::readByte;
+    using SerialPort::writeError;
 
 private:
     bool configurePort(const SerialSettings& settings, CommLog& log);

@@ -8,13 +8,13 @@ namespace quorel {
 
 bool TCPIPComm::open(const TcpSettings& settings) {
     log.write("Open port");
-    if (const platform::SystemError error = socket_.open(platform::Socket::Kind::Tcp); error != 0) {
+    if (const platform::SystemError error = gSocket.open(platform::Socket::Kind::Tcp); error != 0) {
         log.write("Socket failed with error: " + std::to_string(error));
         return false;
     }
     log.write("TCP Port Open OK");
     const std::string host(fieldText(settings.host));
-    if (socket_.connect(host, static_cast<uint16_t>(settings.port)) != 0) {
+    if (gSocket.connect(host, static_cast<uint16_t>(settings.port)) != 0) {
         return false;
     }
     log.write("Params: hostname:" + host + " port: " + std::to_string(settings.port));
@@ -23,11 +23,11 @@ bool TCPIPComm::open(const TcpSettings& settings) {
 
 std::optional<uint8_t> TCPIPComm::read(platform::Milliseconds timeout) {
     uint8_t byte = 0;
-    return socket_.receiveByte(byte, timeout) == platform::Socket::Input::Byte ? std::optional(byte) : std::nullopt;
+    return gSocket.receiveByte(byte, timeout) == platform::Socket::Input::Byte ? std::optional(byte) : std::nullopt;
 }
 
 size_t TCPIPComm::transmit(std::string_view bytes) {
-    if (const platform::SystemError error = socket_.send(bytes); error != 0) {
+    if (const platform::SystemError error = gSocket.send(bytes); error != 0) {
         log.write("tcp write error " + std::to_string(error));
         return 0;
     }

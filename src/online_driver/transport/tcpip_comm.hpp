@@ -14,13 +14,13 @@ public:
     bool open(const TcpSettings& settings);
     /// Does not wait on a connection that the printer has closed.
     std::optional<uint8_t> read(platform::Milliseconds timeout) override;
-    void flushInput() override { socket_.discardInput(); }
+    void flushInput() override { gSocket.discardInput(); }
 
 private:
-    bool release() override { return socket_.close() == 0; }
+    bool release() override { return gSocket.close() == 0; }
     size_t transmit(std::string_view bytes) override;
 
-    platform::Socket socket_;
+    platform::Socket gSocket;
 };
 
 }  // namespace quorel

@@ -13,17 +13,17 @@ constexpr int mostOutputWaits = 20;
 }  // namespace
 
 bool ThreadRS232Comm::open(const SerialSettings& settings) {
-    if (!line_.open(settings, log, "Port Open ERROR")) {
+    if (!gThreadedSerialHandle.open(settings, log, "Port Open ERROR")) {
         return false;
     }
-    writer_ = std::thread(&ThreadRS232Comm::writerThread, this);
-    reader_ = std::thread(&ThreadRS232Comm::readerThread, this);
+    gWriterThread = std::thread(&ThreadRS232Comm::writerThread, this);
+    gReaderThread = std::thread(&ThreadRS232Comm::readerThread, this);
     return true;
 }
 
 std::optional<uint8_t> ThreadRS232Comm::read(platform::Milliseconds timeout) {
     std::optional<uint8_t> byte;
-    if (line_.port.isOpen()) {
+    if (gThreadedSerialHandle.isOpen()) {
         platform::clock().await(timeout, [&](platform::Milliseconds limit) {
             byte = inputQueue_.pop(limit);
             return byte.has_value();
@@ -33,7 +33,7 @@ std::optional<uint8_t> ThreadRS232Comm::read(platform::Milliseconds timeout) {
 }
 
 void ThreadRS232Comm::flushInput() {
-    line_.port.discardSystemInput();
+    gThreadedSerialHandle.discardSystemInput();
     for (int waits = 0; waits < mostOutputWaits && !outputQueue_.empty(); ++waits) {
         outputQueue_.awaitEmpty(outputWait);
         log.write("OutQueue waiting");
@@ -42,18 +42,18 @@ void ThreadRS232Comm::flushInput() {
 }
 
 bool ThreadRS232Comm::release() {
-    stopThreads_ = true;
+    gStopThreads = true;
     outputQueue_.finish();
-    for (std::thread* thread : {&writer_, &reader_}) {
+    for (std::thread* thread : {&gWriterThread, &gReaderThread}) {
         if (thread->joinable()) {
             thread->join();
         }
     }
-    return line_.port.close() == 0;
+    return gThreadedSerialHandle.close() == 0;
 }
 
 size_t ThreadRS232Comm::transmit(std::string_view bytes) {
-    if (!line_.port.isOpen() || writeFailed_.exchange(false)) {
+    if (!gThreadedSerialHandle.isOpen() || writeFailed_.exchange(false)) {
         return 0;
     }
     outputQueue_.push(bytes);
@@ -61,8 +61,8 @@ size_t ThreadRS232Comm::transmit(std::string_view bytes) {
 }
 
 void ThreadRS232Comm::readerThread() {
-    while (!stopThreads_) {
-        if (const std::optional<uint8_t> byte = line_.port.readByte(stopCheckInterval)) {
+    while (!gStopThreads) {
+        if (const std::optional<uint8_t> byte = gThreadedSerialHandle.readByte(stopCheckInterval)) {
             inputQueue_.push(std::string(1, static_cast<char>(*byte)));
         }
     }
@@ -70,7 +70,7 @@ void ThreadRS232Comm::readerThread() {
 
 void ThreadRS232Comm::writerThread() {
     for (std::string burst; !(burst = outputQueue_.popBurst(longestBurst)).empty();) {
-        if (!writeBurst(burst) && stopThreads_) {
+        if (!writeBurst(burst) && gStopThreads) {
             return;
         }
     }
@@ -79,15 +79,15 @@ void ThreadRS232Comm::writerThread() {
 // Goes on while the port takes something. Once the transport is closing, a time-out is not waited through again.
 bool ThreadRS232Comm::writeBurst(std::string_view burst) {
     do {
-        const size_t written = line_.write(burst);
+        const size_t written = gThreadedSerialHandle.write(burst);
         if (written == 0) {
             writeFailed_ = true;
-            log.write("Error no:" + std::to_string(line_.port.writeError()));
+            log.write("Error no:" + std::to_string(gThreadedSerialHandle.writeError()));
             return false;
         }
         log.write("WRITE ASYNC");
         burst.remove_prefix(written);
-    } while (!burst.empty() && !stopThreads_);
+    } while (!burst.empty() && !gStopThreads);
     return burst.empty();
 }
 

@@ -28,13 +28,13 @@ private:
     void writerThread();
     bool writeBurst(std::string_view burst);
 
-    SerialLine line_;
+    SerialLine gThreadedSerialHandle;
     ByteQueue inputQueue_;
     ByteQueue outputQueue_;
-    std::atomic<bool> stopThreads_ = false;
+    std::atomic<bool> gStopThreads = false;
     std::atomic<bool> writeFailed_ = false;
-    std::thread reader_;
-    std::thread writer_;
+    std::thread gReaderThread;
+    std::thread gWriterThread;
 };
 
 }  // namespace quorel

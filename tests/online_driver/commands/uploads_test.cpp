@@ -29,13 +29,16 @@ struct Bmp {
     }
 };
 
+std::pair<BmpResult, std::string> decode(const std::string& file, size_t capacity) {
+    BmpDecodeContext context{.stream = {file}, .capacity = capacity};
+    const BmpResult result = readMonochromeBmp(context);
+    return {result, context.raster};
+}
+
 TEST(MonochromeBmp, GivesTheRowsFromTheTopWithTheSpareBitsSet) {
-    std::string raster;
     const Bmp picture{.width = 12, .height = 2, .pixels = "\x0F\x00\x11\x11\xAA\x50\x22\x22"s, .headerSize = 124};
-    EXPECT_EQ(readMonochromeBmp(picture.file(), 8, raster), BmpResult::Decoded);
-    EXPECT_EQ(raster, "\x00\x0C\x00\x02\xAA\x5F\x0F\x0F"s);
-    EXPECT_EQ(readMonochromeBmp(Bmp{0, 300}.file(), 4, raster), BmpResult::Decoded);
-    EXPECT_EQ(raster, "\x00\x00\x01\x2C"s);
+    EXPECT_EQ(decode(picture.file(), 8), std::pair(BmpResult::Decoded, "\x00\x0C\x00\x02\xAA\x5F\x0F\x0F"s));
+    EXPECT_EQ(decode(Bmp{0, 300}.file(), 4), std::pair(BmpResult::Decoded, "\x00\x00\x01\x2C"s));
 }
 
 TEST(MonochromeBmp, TellsWhyItRefusesAFile) {
@@ -55,8 +58,7 @@ TEST(MonochromeBmp, TellsWhyItRefusesAFile) {
         {Bmp{8, -1, row}.file(), BmpResult::NoRoom},
     };
     for (const auto& [file, expected] : cases) {
-        std::string raster;
-        EXPECT_EQ(readMonochromeBmp(file, 32768, raster), expected) << testing::PrintToString(file);
+        EXPECT_EQ(decode(file, 32768).first, expected) << testing::PrintToString(file);
     }
 }
 
