@@ -93,9 +93,7 @@ bool OnlineFDev::readExtendedStatus(ExtStatus& status) {
                                               status.fourthByteBits};
     int32_t value = 1;  // A pair that does not parse repeats the one before it.
     for (const std::span<int32_t> bits : bitsOfPairs) {
-        if (const std::string_view pair = reply().nextCharacters(pairLength); pair.size() == pairLength) {
-            value = leadingNumber<int32_t>(pair, 16).value_or(value);
-        }
+        value = leadingNumber<int32_t>(reply().nextCharacters(pairLength), 16).value_or(value);
         int position = 7;
         for (int32_t& flag : bits) {
             answer.set(flag, bit(value, position--));

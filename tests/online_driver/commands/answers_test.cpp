@@ -229,6 +229,7 @@ TEST_F(Answers, MayEndEarlyByWhatTheySay) {
 
 TEST_F(Answers, OfTheExtendedStatusRepeatAPairThatDoesNotParse) {
     expectRead({31, bareFrame("@s1;2;3;zz40zz"), {ints(0, {1, 2, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0})}});
+    expectRead({31, bareFrame("@s1;2;3;000080A"), {ints(0, {1, 2, 3, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0})}});
     expectRead({31, bareFrame("@s1;2;3;"), {ints(0, {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0})}});
 }
 
