@@ -7,6 +7,7 @@ namespace {
 
 constexpr size_t longestBurst = 10240;
 constexpr platform::Milliseconds stopCheckInterval{20};
+constexpr platform::Milliseconds noWait{0};
 constexpr platform::Milliseconds outputWait{1};
 constexpr int mostOutputWaits = 20;
 
@@ -62,10 +63,24 @@ size_t ThreadRS232Comm::transmit(std::string_view bytes) {
 
 void ThreadRS232Comm::readerThread() {
     while (!gStopThreads) {
-        if (const std::optional<uint8_t> byte = gThreadedSerialHandle.readByte(stopCheckInterval)) {
-            inputQueue_.push(std::string(1, static_cast<char>(*byte)));
+        if (const std::string burst = readBurst(); !burst.empty()) {
+            inputQueue_.push(burst);
         }
     }
+}
+
+// Bytes that arrived together are queued together. Otherwise those behind an answer could still be with this thread
+// when the caller, who has its answer, flushes the input for the next command.
+std::string ThreadRS232Comm::readBurst() {
+    std::string burst;
+    for (platform::Milliseconds wait = stopCheckInterval; burst.size() < longestBurst; wait = noWait) {
+        const std::optional<uint8_t> byte = gThreadedSerialHandle.readByte(wait);
+        if (!byte) {
+            break;
+        }
+        burst += static_cast<char>(*byte);
+    }
+    return burst;
 }
 
 void ThreadRS232Comm::writerThread() {

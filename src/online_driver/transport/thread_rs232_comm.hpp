@@ -25,6 +25,7 @@ private:
     size_t transmit(std::string_view bytes) override;
 
     void readerThread();
+    std::string readBurst();
     void writerThread();
     bool writeBurst(std::string_view burst);
 

@@ -1,4 +1,4 @@
-// What needs a line that can die, or a port of any name.
+// What needs a line that can die or that delivers in one piece, or a port of any name.
 
 #include <stdlib.h>
 
@@ -30,6 +30,17 @@ TEST_F(SerialFaults, ADeadLineFailsTheCommandAfterTheOneThatTheWriterLost) {
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_EQ(run(QREL_OPEN_DRAWER), -1);
+}
+
+TEST_F(SerialFaults, BytesBehindAnAnswerAreNotLeftWithTheReaderThread) {
+    connect(Transport::ThreadedSerial);
+    for (int round = 0; round < 20; ++round) {
+        printer.answer("#v", bareFrame("#RA/1") + repeated("\x64", 500));
+        printer.refuse("$d", 4);
+        run(QREL_REQUEST_VERSION);
+        ASSERT_EQ(run(QREL_READ_VERSION, PrinterVersion{}), 0);
+        ASSERT_EQ(run(QREL_OPEN_DRAWER, QREL_FETCH_ERROR), 4);
+    }
 }
 
 TEST_F(SerialFaults, ThePortNameIsCutToNineCharacters) {
