@@ -138,6 +138,22 @@ MORWICK_API int32_t setTextScreenSaver(void);
  * Configuration and printout modes
  */
 
+/* The text of an entry of config.txt, cut to 4095 characters; the buffer takes 4096 bytes. An entry that is not
+ * there gives the empty text and MORWICK_E_BAD_VALUE, a null name MORWICK_E_INTERNAL. Does not connect. */
+MORWICK_API int32_t ConfigGet(const char* name, char* value);
+
+/* Stores an entry and rewrites config.txt; a printout or logging key takes effect at once. MORWICK_E_BAD_VALUE, with
+ * nothing changed, for a name or value with CR, LF or "=". MORWICK_E_INTERNAL for a null text, or when the file
+ * cannot be written; the entry then holds until the library is unloaded. Does not connect. */
+MORWICK_API int32_t ConfigSet(const char* name, const char* value);
+
+/* Where documents of a kind are printed from now on: 0 as the device is set, 1 into its memory, 2 on paper.
+ * config.txt is not written, the device is not called, and `reserved` has no effect. */
+MORWICK_API int32_t SetReceiptPrintoutMode(int32_t mode, int32_t reserved);
+MORWICK_API int32_t SetDailyReportPrintoutMode(int32_t mode, int32_t reserved);
+MORWICK_API int32_t SetNonFiscalPrintoutMode(int32_t mode, int32_t reserved);
+MORWICK_API int32_t SetPrintoutsMode(int32_t receiptMode, int32_t dailyReportMode, int32_t nonFiscalMode);
+
 /* Where the next document is printed: 0 into the device's memory, 1 on paper, any other number as the device is set. */
 MORWICK_API int32_t SetPrintoutForOnePrint(int32_t method);
 
@@ -171,19 +187,168 @@ MORWICK_API int32_t SetPrintoutForOnePrint(int32_t method);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Receipt header
+ *
+ * Models 29 to 31 and 33 to 37, which report their own limits; the others give MORWICK_E_NOT_SUPPORTED. None of these
+ * connects or converts a text to the device's code page. A null text gives MORWICK_E_INTERNAL.
  */
+
+/* Each buffer takes the longest text that the device allows for its field and a zero; 1024 bytes always do. */
+MORWICK_API int32_t GetHeaderAddress(char* postCode, char* postTown, char* town, char* street, char* houseNo,
+                                     char* apartmentNo);
+
+/* MORWICK_E_BAD_VALUE for a text over the device's limit, or a post code more than one character under it. */
+MORWICK_API int32_t SetHeaderAddress(const char* postCode, const char* postTown, const char* town, const char* street,
+                                     const char* houseNo, const char* apartmentNo);
+
+/* One line of the seller's name, counted from 1. At most `bufferLength` bytes are written, the terminating zero
+ * included. `size` is the length of the whole line, also when it was cut (the result is still 0), and 0 on failure. */
+MORWICK_API int32_t GetHeaderNameLine(int32_t lineNo, char* buffer, int32_t bufferLength, int32_t* size);
+
+/* The same for all lines that are not empty, each followed by a line feed. `lastLine` is the number of the last. */
+MORWICK_API int32_t GetHeaderName(char* buffer, int32_t bufferLength, int32_t* lastLine, int32_t* size);
+
+/* MORWICK_E_BAD_VALUE for a line that the device does not have. The device itself judges the length. */
+MORWICK_API int32_t SetHeaderNameLine(int32_t lineNo, const char* text);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Customer display
+ *
+ * The functions before pDisplayKX410 do not connect, and those of them that talk to the device need a virtual cash
+ * register (models 35 to 37, 42 and 43; else MORWICK_E_NOT_SUPPORTED). Its displays are numbered 1 to 50. A null text
+ * gives MORWICK_E_INTERNAL.
  */
+
+/* 0 when the display is there; the device refuses otherwise. */
+MORWICK_API int32_t CheckDisplayPresent(int32_t displayNo);
+
+/* Removes the display from the device's list. */
+MORWICK_API int32_t DeleteDisplay(int32_t displayNo);
+
+/* Shows a text of up to 100 bytes, or a QR code of up to 500. */
+MORWICK_API int32_t DisplayTestString(int32_t displayNo, const char* text);
+MORWICK_API int32_t DisplayTestQRCode(int32_t displayNo, const char* code);
+
+/* Each buffer takes 4097 bytes. A display that is not on the network has an empty address and port 0. */
+MORWICK_API int32_t GetDisplayConfiguration(int32_t displayNo, char* type, char* version, char* ipAddress,
+                                            int32_t* port);
+
+/* The three texts are UTF-8, of up to 4096 bytes each. With an empty address the port is left out. */
+MORWICK_API int32_t SetDisplayConfiguration(int32_t displayNo, const char* type, const char* version,
+                                            const char* ipAddress, int32_t port);
+
+/* Sends a text of at most one byte to the display during a receipt; MORWICK_E_NO_RECEIPT at any other time. */
+MORWICK_API int32_t SendAddDispData(const char* text);
+
+/* The display that the library names to the device before a document begins: at load the entry "DisplayNo" of
+ * config.txt, or none, which reads as 0. Setting it checks no range and writes no file; `mode` has no effect. */
+MORWICK_API int32_t GetDisplayNo(int32_t* displayNo);
+MORWICK_API int32_t SetDisplayNo(int32_t displayNo, int32_t mode);
+
+/* Models 1 to 3, 5 and 6 (else MORWICK_E_NOT_ON_THIS_MODEL), outside a receipt: shows the first 9 characters of the
+ * text, or 40 on a display of two lines. `number` picks the line of a display that numbers them; 4 sends byte
+ * command 117 in place of a text. MORWICK_E_UNPRINTABLE_TEXT when ESC and 'S' follow each other in a line. */
+MORWICK_API int32_t pDisplayKX410(int32_t number, const char* text);
+MORWICK_API int32_t sDisplayKX410(int32_t number, const char* text);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Device services and memory
+ *
+ * None of these connects. A device that lacks the service gives MORWICK_E_NOT_SUPPORTED, and a null text
+ * MORWICK_E_INTERNAL.
  */
+
+/* STX devices: the 32 bits of status group 1 to 6; MORWICK_E_SELECTOR for any other. */
+MORWICK_API int32_t ReadStatusBytesSTX(int32_t group, uint32_t* value);
+
+/* Virtual cash registers: an authorisation on the payment terminal. `receiptId` has 1 to 20 characters and
+ * `currency` 3. The four amounts, 0 to 999999999, and the two values of the answer are passed on by position. */
+MORWICK_API int32_t PaymentAuthorizationLPB(const char* receiptId, int32_t amount1, int32_t amount2, int32_t amount3,
+                                            int32_t amount4, const char* currency, int32_t* valueA, int32_t* valueB);
+
+/* Virtual cash registers: pairs the device. The tax number has 10 characters and the code up to 10; the code is kept
+ * out of the log. `login` takes 101 bytes. */
+MORWICK_API int32_t PairDevice(const char* taxNumber, const char* pairingCode, char* login, int32_t* fiscalise);
+
+/* Virtual cash registers: how far the initialisation has come. `description` takes 4097 bytes. */
+MORWICK_API int32_t GetInitializationStatus(int32_t* step, char* description, int32_t* percent);
+
+/* STX devices: switches the device to fiscal mode. */
+MORWICK_API int32_t SwitchToFiscalMode(void);
+
+/* Prints copies from the electronic journal; models up to 9 give MORWICK_E_NOT_ON_THIS_MODEL. Kinds 1 and 2 print
+ * the range `from` to `to`, and the others ignore it. MORWICK_E_NOTHING_PRINTED when a device of the byte protocol
+ * finds nothing to print. */
+MORWICK_API int32_t EJPrintouts(int32_t kind, int32_t parameter, int32_t from, int32_t to);
+
+/* Sends `command`, a mnemonic and its groups with their separators, as the data of one text frame, whatever the
+ * protocol of the connection. `answer` takes 1024 bytes and gets the answer's data without its first character,
+ * the error number 0 or the separator after an empty one. */
+MORWICK_API int32_t TavexSTXCommand(const char* command, char* answer);
+
+/* STX devices: when the clock of the fiscal memory was last changed, as yyMMddhhmm; the buffer takes 11 bytes. */
+MORWICK_API int32_t ReadFiscalMemoryDateTimeModification(char* dateTime);
+
+/* Models 29 to 45: one block of a memory, as the text that the device sends; `data` takes 1024 bytes. The address is
+ * hexadecimal text, or a number in the forms that end in I. A null pointer gives MORWICK_E_BAD_VALUE. */
+MORWICK_API int32_t ReadFiscalMemoryData(const char* address, char* data);
+MORWICK_API int32_t ReadProtectedMemoryData(const char* address, char* data);
+MORWICK_API int32_t ReadFiscalMemoryDataI(const uint64_t* address, char* data);
+MORWICK_API int32_t ReadProtectedMemoryDataI(const uint64_t* address, char* data);
+
+/* Models 29 to 45: the three addresses and the protection value that describe a memory. A text takes 17 bytes; the
+ * forms that end in I give numbers, all 0 after a failure. A null pointer gives MORWICK_E_BAD_VALUE. */
+MORWICK_API int32_t ReadFiscalMemoryInformation(char* address1, char* address2, char* address3,
+                                                int32_t* memoryProtected);
+MORWICK_API int32_t ReadProtectedMemoryInformation(char* address1, char* address2, char* address3,
+                                                   int32_t* memoryProtected);
+MORWICK_API int32_t ReadFiscalMemoryInformationI(uint64_t* address1, uint64_t* address2, uint64_t* address3,
+                                                 int32_t* memoryProtected);
+MORWICK_API int32_t ReadProtectedMemoryInformationI(uint64_t* address1, uint64_t* address2, uint64_t* address3,
+                                                    int32_t* memoryProtected);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Electronic receipts
+ *
+ * Models 38 to 41 and 45 unless said otherwise; the others give MORWICK_E_NOT_SUPPORTED. None of these connects. A
+ * receipt is named by the number of its daily report, 1 to 1830, and its own number.
  */
+
+/* Any STX device: whether the link and the QR code of an e-receipt are printed, and whether its sending is checked.
+ * Any number but 0 turns a setting on, and each reads as 0 or 1. */
+MORWICK_API int32_t SetTextLinkOnPrintout(int32_t on);
+MORWICK_API int32_t SetEQRcodePrint(int32_t on);
+MORWICK_API int32_t SetEReceiptSendControl(int32_t on);
+MORWICK_API int32_t GetEReceiptSettings(int32_t* textLink, int32_t* qrCode, int32_t* sendControl);
+
+/* Opens an e-receipt, in place of ReceiptBegin. The two switches go to the device as 0 or 1. */
+MORWICK_API int32_t OpenEReceipt(int32_t firstFlag, int32_t secondFlag);
+
+/* Sets or clears what the e-receipt says of the customer: a telephone number of up to 20 bytes and five texts of up
+ * to 200, each with a flag that goes to the device as 0 or 1. A null text counts as empty. */
+MORWICK_API int32_t AddSaleCustomerData(const char* phoneNumber, int32_t phoneNumberFlag, const char* email,
+                                        int32_t emailFlag, const char* clientCode, int32_t clientCodeFlag,
+                                        const char* clientCodeMF, int32_t clientCodeMFFlag,
+                                        const char* salesNetworkCode, int32_t salesNetworkCodeFlag,
+                                        const char* otherInfo, int32_t otherInfoFlag);
+MORWICK_API int32_t DeleteSaleCustomerData(void);
+
+/* Any STX device: prints a receipt that the device keeps, or its QR code. */
+MORWICK_API int32_t PrintLastReceipt(void);
+MORWICK_API int32_t PrintReceiptFromHistory(int32_t dailyReportNo, int32_t receiptNo);
+MORWICK_API int32_t PrintLastReceiptQr(void);
+MORWICK_API int32_t PrintReceiptQrFromHistory(int32_t dailyReportNo, int32_t receiptNo);
+
+/* The last receipt that the device has sent to the server; 0 and 0 when there is none. */
+MORWICK_API int32_t ReadLastEReceiptSendToServer(int32_t* dailyReportNo, int32_t* receiptNo);
+
+/* Also on virtual cash registers: the link of an e-receipt; the buffer takes 301 bytes. */
+MORWICK_API int32_t ReadEReceiptLink(int32_t dailyReportNo, int32_t receiptNo, char* link);
+MORWICK_API int32_t ReadLastEReceiptLink(char* link);
+
+/* Reads a receipt's signed data, one part a call: repeat it with the same numbers until `lastPart` is 1. `data`
+ * takes up to 1024 bytes and gets no terminating zero, so clear it before each call. After a failure the same call
+ * may be repeated. */
+MORWICK_API int32_t ReadEReceiptJws(int32_t dailyReportNo, int32_t receiptNo, char* data, int32_t* lastPart);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * The link, outside any connection; these leave no result code behind

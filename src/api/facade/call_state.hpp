@@ -17,7 +17,18 @@ inline std::array<char, hostTextCapacity> xResultText{};
 /// While set, arguments are logged even when the log goes to the console alone.
 inline bool debugMode = true;
 
+/// The receipt whose signed data is being read part by part; both numbers are 0 between two reads.
+struct JwsReadPosition {
+    int32_t receiptNo = 0;
+    int32_t dailyReportNo = 0;
+
+    bool operator==(const JwsReadPosition&) const = default;
+};
+
+inline JwsReadPosition jwsReadPosition;
+
 inline void resetCallState() {
+    jwsReadPosition = {};
     lastApiError = 0;
     xResultText = {};
     debugMode = true;

@@ -58,6 +58,10 @@ inline constexpr ModelSet takeCurrencyPaymentText{{17, ModelSet::onwards}};
 
 // Displays and device services
 
+/// The first line of a two-line display is opened by another byte than on the other models.
+inline constexpr ModelSet useAlternativeDisplayLine{3};
+inline constexpr ModelSet printFromJournal{{10, ModelSet::onwards}};
+
 }  // namespace models
 
 }  // namespace morw::api

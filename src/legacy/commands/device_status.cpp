@@ -76,14 +76,17 @@ int32_t parseHexStatusValue(Morwick& facade, std::string_view text, uint32_t* ou
 }
 
 uint32_t readStatusGroupSTX(Morwick& facade, int32_t group) {
+    uint32_t status = 0;
+    readStatusGroupSTX(facade, group, status);
+    return status;
+}
+
+void readStatusGroupSTX(Morwick& facade, int32_t group, uint32_t& status) {
     require(group >= 1 && group <= groupCount, MORWICK_E_SELECTOR);
     const LongStatusRead longRead;
     const Answer answer = TextCommand("YSR", {field('R', group)}).exchange(facade, OnFailure::Record);
     document.longStatusReadPending = false;
-
-    uint32_t status = 0;
     answer.require(parseHexStatusValue(facade, answer['S']['B'].text(), &status) == MORWICK_OK);
-    return status;
 }
 
 void checkHeadAndPaperSTX(Morwick& facade) {

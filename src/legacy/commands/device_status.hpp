@@ -49,6 +49,8 @@ int32_t parseHexStatusValue(Morwick& facade, std::string_view text, uint32_t* ou
 
 /// Group 1 to 6. Every failure of the exchange is recorded.
 uint32_t readStatusGroupSTX(Morwick& facade, int32_t group);
+/// The same into the caller's word, which after a bad digit holds the digits before it.
+void readStatusGroupSTX(Morwick& facade, int32_t group, uint32_t& status);
 
 /// Fails when the head is raised or the paper is out. Does nothing on the byte path.
 void checkHeadAndPaperSTX(Morwick& facade);

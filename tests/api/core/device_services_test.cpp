@@ -1,0 +1,151 @@
+#include "api/api_fixture.hpp"
+
+namespace {
+
+using sim::bytes;
+using sim::EscRequest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class DeviceServices : public test::ApiTest {
+protected:
+    int32_t authorise(const char* receiptId, int32_t amount, const char* currency) {
+        return PaymentAuthorizationLPB(receiptId, amount, 200, 300, 4, currency, &first, &second);
+    }
+
+    test::TextBuffer<> text;
+    int32_t first = -1;
+    int32_t second = -1;
+};
+
+TEST_F(DeviceServices, StatusGroupIsReadAndLoggedEvenAfterAFailedCall) {
+    reload("LogLevel=3\n");
+    connectStx(30);
+    uint32_t value = 9;
+    EXPECT_EQ(ReadStatusBytesSTX(1, nullptr), 225);
+    EXPECT_EQ(ReadStatusBytesSTX(7, &value), 214);
+    EXPECT_THAT(logText(), HasSubstr("7 / 9"));
+
+    device.statusGroups[5] = 0x80000001;
+    EXPECT_EQ(ReadStatusBytesSTX(5, &value), 0);
+    EXPECT_EQ(value, 0x80000001);
+    EXPECT_THAT(takeFrames(), ElementsAre("YSR|R5"));
+    EXPECT_THAT(logText(), HasSubstr("5 / 2147483649"));
+
+    device.next("YSR", "SB12x45678");
+    EXPECT_EQ(ReadStatusBytesSTX(5, &value), 23);
+    EXPECT_EQ(LastError(), 23);
+}
+
+TEST_F(DeviceServices, PaymentAmountsGoOutByPosition) {
+    connectStx(36);
+    device.answer("LPB", "A1500|B7");
+    EXPECT_EQ(authorise("R1", 100, "PLN"), 0);
+    EXPECT_EQ(std::pair(first, second), std::pair(1500, 7));
+
+    EXPECT_EQ(authorise("", 100, "PLN"), 239);
+    EXPECT_EQ(authorise("R1", -1, "PLN"), 239);
+    EXPECT_EQ(authorise("R1", 100, "PL"), 239);
+    EXPECT_EQ(authorise(nullptr, 100, "PLN"), 255);
+    EXPECT_EQ(authorise("R1", 100, nullptr), 255);
+    EXPECT_EQ(PaymentAuthorizationLPB("R1", 1, 2, 3, 4, "PLN", &first, nullptr), 225);
+    EXPECT_THAT(takeFrames(), ElementsAre("LPB|A2,00|BR1|C1,00|D3,00|EPLN|F0,04"));
+}
+
+TEST_F(DeviceServices, PairingCodeReachesTheDeviceButNotTheLog) {
+    reload("LogLevel=5\n");
+    connectStx(36);
+    device.answer("OPU", "Atill-7|B1");
+    EXPECT_EQ(PairDevice("1234567890", "QQQQ", text, &first), 0);
+    EXPECT_EQ(text.text(), "till-7");
+    EXPECT_EQ(first, 1);
+
+    EXPECT_EQ(PairDevice("1234567890", "QQQQQQQQQQQ", text, &first), 239);
+    EXPECT_EQ(PairDevice("1234567890", "QQQQ\x1D", text, &first), 239);
+    EXPECT_EQ(PairDevice("123456789", "QQQQ", text, &first), 239);
+    EXPECT_EQ(PairDevice("1234567890", nullptr, text, &first), 255);
+    EXPECT_EQ(PairDevice("1234567890", "QQQQ", nullptr, &first), 225);
+    EXPECT_THAT(takeFrames(), ElementsAre("OPU|A1234567890|BQQQQ"));
+
+    std::string log = logText();
+    std::erase(log, ' ');
+    EXPECT_THAT(log, HasSubstr("B****"));
+    EXPECT_THAT(log, Not(HasSubstr("QQQQ")));
+    EXPECT_THAT(log, Not(HasSubstr("51515151")));
+}
+
+TEST_F(DeviceServices, InitialisationAndFiscalMode) {
+    connectStx(43);
+    device.answer("OMO_S16", "aA2;BWaiting;C40");
+    EXPECT_EQ(GetInitializationStatus(&first, text, &second), 0);
+    EXPECT_EQ(std::tuple(first, text.text(), second), std::tuple(2, "Waiting", 40));
+    EXPECT_EQ(GetInitializationStatus(&first, nullptr, &second), 225);
+    EXPECT_EQ(SwitchToFiscalMode(), 0);
+    EXPECT_THAT(takeFrames(), ElementsAre("OMO_S16|S16", "fFM"));
+
+    device.next("fFM", sim::refuse(1103));
+    EXPECT_EQ(SwitchToFiscalMode(), 254);
+}
+
+TEST_F(DeviceServices, OtherDevicesLackThoseOfTheVirtualRegisters) {
+    connectStx(30);
+    EXPECT_EQ(authorise("R1", 100, "PLN"), 240);
+    EXPECT_EQ(PairDevice("1234567890", "", text, &first), 240);
+    EXPECT_EQ(GetInitializationStatus(&first, text, &second), 240);
+    EXPECT_THAT(takeFrames(), IsEmpty());
+}
+
+TEST_F(DeviceServices, RawCommandGoesOutAsWrittenAndLosesTheAnswersFirstCharacter) {
+    connectStx(30);
+    device.next("ABC", "A1|B2");
+    EXPECT_EQ(TavexSTXCommand(sim::section("ABC|Xa;b~c").c_str(), text), 0);
+    // The character that goes is the error number 0.
+    EXPECT_EQ(text.text(), sim::section("|A1|B2"));
+    EXPECT_EQ(TavexSTXCommand("ABC", text), 0);
+    EXPECT_EQ(text.text(), "");
+    EXPECT_EQ(TavexSTXCommand(nullptr, text), 255);
+    EXPECT_EQ(TavexSTXCommand("ABC", nullptr), 225);
+    EXPECT_THAT(takeFrames(), ElementsAre("ABC|Xa;b~c", "ABC"));
+
+    test::TextBuffer<> refused;
+    device.next("ABC", sim::refuse(37));
+    EXPECT_EQ(TavexSTXCommand("ABC", refused), 254);
+    EXPECT_TRUE(refused.untouched());
+    EXPECT_EQ(LastError(), 0);
+}
+
+TEST_F(DeviceServices, JournalCopiesByTextFrame) {
+    connectStx(20);
+    device.next("DPC", sim::refuse(37));
+    EXPECT_EQ(EJPrintouts(1, 2, 5, 9), 254);
+    EXPECT_EQ(EJPrintouts(2, 2, 5, 9), 0);
+    EXPECT_THAT(takeFrames(), ElementsAre("DPC|YC2;D2|ZF5;G9", "DPC|YC2;D2|ZH5;I9"));
+
+    connectStx(30);
+    EXPECT_EQ(EJPrintouts(3, 1, 5, 9), 0);
+    EXPECT_EQ(EJPrintouts(0, 1, 5, 9), 0);
+    EXPECT_THAT(takeFrames(), ElementsAre("dPC|YC1;D1|ZA", "dPC|YC1;D1"));
+}
+
+TEST_F(DeviceServices, JournalCopiesByByteCommand) {
+    esc.exchange(206, [](std::string_view request) {
+        return request.size() == (request.starts_with('\2') || request.starts_with('\3') ? 7U : 3U);
+    });
+    for (const int model : {10, 17}) {
+        connectEsc(model);
+        EXPECT_EQ(EJPrintouts(0, 0x1234, 5, 9), 0);
+        EXPECT_EQ(EJPrintouts(2, 1, 0x0102, 0x10304), 0);
+        EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{206, bytes({1, 0x34, 0x12})},
+                                                EscRequest{206, bytes({3, 1, 0, 2, 1, 4, 3})}));
+    }
+    esc.next(206, bytes({108}));
+    EXPECT_EQ(EJPrintouts(1, 1, 1, 1), 243);
+
+    connectEsc(9);
+    EXPECT_EQ(EJPrintouts(0, 1, 0, 0), 213);
+    EXPECT_THAT(takeCodes(), IsEmpty());
+}
+
+}  // namespace
