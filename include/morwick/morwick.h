@@ -181,9 +181,94 @@ MORWICK_API int32_t SetPrintoutForOnePrint(int32_t method);
  * Readouts
  */
 
+/* All readouts but the device's name give MORWICK_E_RECEIPT_OPEN during a receipt. */
+
+/* The number of receipts since the last daily report. */
+MORWICK_API int32_t ReceiptNumber(int32_t* number);
+MORWICK_API int32_t xReceiptNumber(void);
+
+/* The number of the last daily report. */
+MORWICK_API int32_t DailyReportNumber(int32_t* number);
+MORWICK_API int32_t xDailyReportNumber(void);
+
+/* The date, in the device's own order, and the time: "25.03.18;14:30:05". Models 1 to 3, 5 and 6 give no seconds. The
+ * buffer takes 42 bytes, of which a clock in working order fills 18. */
+MORWICK_API int32_t pReadClock(char* clock);
+MORWICK_API char* xReadClock(void);
+MORWICK_API int32_t sReadClock(char* clock);
+
+/* The family and the code of the connected model; the buffer takes 32 bytes. */
+MORWICK_API int32_t pDeviceName(char* name);
+MORWICK_API char* xDeviceName(void);
+MORWICK_API int32_t sDeviceName(char* name);
+
+/* The unique number of the fiscal memory. The buffer takes 14 bytes on the byte protocol; an STX device chooses the
+ * length itself, and at most 4096 bytes are written. */
+MORWICK_API int32_t pReadUniqueNumber(char* number);
+MORWICK_API char* xReadUniqueNumber(void);
+MORWICK_API int32_t sReadUniqueNumber(char* number);
+
+/* The sales of all rates, in grosze, as a decimal text; the buffer takes 13 bytes. MORWICK_E_NO_VAT_RATES. */
+MORWICK_API int32_t pReadTotal(char* total);
+MORWICK_API char* xReadTotal(void);
+MORWICK_API int32_t sReadTotal(char* total);
+
+/* The same for the rate "A" to "G", or for all with "+". On the byte protocol "A+" is the sum as well; there an unused
+ * rate gives MORWICK_E_RATE_UNDEFINED and any other selector MORWICK_E_OUT_OF_RANGE. */
+MORWICK_API int32_t pReadSelTotal(const char* selector, char* total);
+MORWICK_API char* xReadSelTotal(const char* selector);
+MORWICK_API int32_t sReadSelTotal(const char* selector, char* total);
+
+/* Models 10, 11 and from 15 on: the day's totalizers of the rates A to G, in grosze. `set` is 1 or 2. A failure may
+ * leave the first outputs written. */
+MORWICK_API int32_t pReadDailyTotalizers(int32_t set, uint32_t* a, uint32_t* b, uint32_t* c, uint32_t* d, uint32_t* e,
+                                         uint32_t* f, uint32_t* g);
+
+/* Models from 10 on: the day's two document counters. */
+MORWICK_API int32_t pReadDailyCounters(int32_t* first, int32_t* second);
+
 /* ------------------------------------------------------------------------------------------------------------------
  * Device settings
  */
+
+/* Opens drawer 1, 2 or 3 (else MORWICK_E_DRAWER_NUMBER). An STX device has one drawer and takes any number. */
+MORWICK_API int32_t OpenDrawer(int32_t drawerNumber);
+
+/* Feeds the paper by 0 to 255 lines; not during a receipt. */
+MORWICK_API int32_t WriteLineFeed(int32_t lineFeeds);
+
+/* Sets the time of day and keeps the date; not during a receipt. On the byte protocol the clock moves by 1 to 60
+ * minutes (MORWICK_E_CLOCK_SHIFT_ZERO, _SHIFT_TOO_LARGE), once (_ALREADY_SHIFTED), and only before the first receipt
+ * after a daily report (MORWICK_E_SALES_SINCE_REPORT). */
+MORWICK_API int32_t ChangeTime(int32_t hour, int32_t minute);
+
+/* The till's number and the cashier's code on the printouts; not during a receipt. On the byte protocol, models 10 to
+ * 14 take 0 to 999 and 21 characters, the others 0 to 99 and 2 characters. MORWICK_E_BAD_VALUE for the number. */
+MORWICK_API int32_t pWriteECRCashierCode(int32_t ecrCode, const char* cashierCode);
+
+/* The three configuration bytes of a group, each 0 to 255. Both are byte commands on every device. */
+MORWICK_API int32_t ReadConfigBytes(int32_t group, int32_t* byte1, int32_t* byte2, int32_t* byte3);
+MORWICK_API int32_t WriteConfigBytes(int32_t byte1, int32_t byte2, int32_t byte3, int32_t byte4);
+
+/* Loads the logo from a BMP file. An STX device gets the file as it is; its name must end in ".bmp", and
+ * MORWICK_E_PARAMETER stands for a missing file too. Models 13 and 14 need 130560 bytes of picture, the other models
+ * of the byte protocol 192 x 64 points of one bit: MORWICK_E_CANNOT_OPEN_FILE, MORWICK_E_BAD_BITMAP. */
+MORWICK_API int32_t pWriteLogo(const char* path);
+
+/* The three lines under every receipt. The byte protocol cuts them to 40 characters; an STX device gets them in the
+ * host's code page. */
+MORWICK_API int32_t pWriteFooterLines(const char* line1, const char* line2, const char* line3);
+
+/* The lines come in the device's code page. Each buffer takes 41 bytes on the byte protocol; an STX device chooses the
+ * length itself, and at most 4096 bytes are written. */
+MORWICK_API int32_t pReadFooterLines(char* line1, char* line2, char* line3);
+
+/* Programs the VAT rates: 25500 leaves a rate unused and 10000 is the exempt one. `quantityOfRates` is not used: models
+ * 1 and 5 take A to D in whole per cent, models 2, 3 and 6 A to F. Not during a receipt; on the byte protocol only
+ * right after a daily report (MORWICK_E_SALES_SINCE_REPORT), with MORWICK_E_VAT_NOT_WRITTEN for a rate that the device
+ * cannot take or did not take. */
+MORWICK_API int32_t SetVAT(int32_t quantityOfRates, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f,
+                           int32_t g);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Receipt header

@@ -56,6 +56,18 @@ inline constexpr ModelSet takeCurrencyPaymentText{{17, ModelSet::onwards}};
 
 // Readouts and settings
 
+inline constexpr ModelSet takeLongCashierCode{{10, 14}};
+inline constexpr ModelSet takeLogoAsBlocks{13, 14};
+inline constexpr ModelSet takeLogoAsRows{{8, 12}, {15, 20}, 35, 36, unknownModel};
+/// On the byte path, as are the next four.
+inline constexpr ModelSet haveFooterLines{8, {10, 20}, 35, 36, unknownModel};
+inline constexpr ModelSet reportSingleRateTotal{4, 7, 8, {10, 20}, 35, 36, unknownModel};
+inline constexpr ModelSet takeSevenRates{4, {7, 20}, 35, 36, unknownModel};
+inline constexpr ModelSet takeSixRates{2, 3, 6};
+inline constexpr ModelSet takeFourRates{1, 5};
+inline constexpr ModelSet reportTotalizersBySequence{10, 11};
+inline constexpr ModelSet reportCountersBySequence{{10, 14}};
+
 // Displays and device services
 
 /// The first line of a two-line display is opened by another byte than on the other models.

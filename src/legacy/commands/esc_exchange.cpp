@@ -22,6 +22,12 @@ constexpr uint8_t singleAnswerEndCode = 0x95;
 /// The answer to a handshake of a device that has lost its memory.
 constexpr uint8_t cmosErasedAnswer = 0x01;
 
+/// By the byte with which the device refuses.
+constexpr ModelRule<int32_t> transferRefusals[] = {
+    {{106}, MORWICK_E_CONTROL_CHARACTER}, {{108}, MORWICK_E_PARAMETER}, {{200}, MORWICK_E_XOR_CHECKSUM},
+    {{201}, MORWICK_E_DATA_INCOMPLETE},   {{202}, MORWICK_E_SAME_DATA}, {{203}, MORWICK_E_DAILY_REPORT_NEEDED},
+};
+
 std::string escaped(uint8_t code) {
     return {static_cast<char>(legacy::ESC), static_cast<char>(code)};
 }
@@ -69,12 +75,27 @@ int32_t tryRun(const EscCommand& command, const EscRequest& request) {
     return LegacyErrorByte;
 }
 
+EscAnswer runTransfer(const EscCommand& command, const EscRequest& request) {
+    if (const int32_t code = tryRun(command, request); code != MORWICK_OK) {
+        fail(legacy::lookUp(transferRefusals, LegacyAnswerBuffer[1]).value_or(code));
+    }
+    return {};
+}
+
 uint8_t receiveByte() {
     const uint8_t byte = legacy::ReceiveLegacyByte();
     if (legacy::errorPending()) {
         failRecorded(LegacyErrorByte);
     }
     return byte;
+}
+
+EscAnswer receiveAnswer(size_t length) {
+    require(length <= legacy::escBufferPositions, MORWICK_E_BAD_ANSWER);
+    for (size_t position = 1; position <= length; ++position) {
+        LegacyAnswerBuffer[position] = receiveByte();
+    }
+    return {};
 }
 
 int32_t acknowledgementResult(uint8_t byte) {

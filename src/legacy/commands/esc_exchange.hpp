@@ -36,8 +36,15 @@ EscAnswer run(const EscCommand& command, const EscRequest& request = {});
 /// answer.
 [[nodiscard]] int32_t tryRun(const EscCommand& command, const EscRequest& request = {});
 
+/// Runs a command that carries a piece of the logo or a footer line. These have their own reasons for a refusal, which
+/// give the code of the failure; it is stored only.
+EscAnswer runTransfer(const EscCommand& command, const EscRequest& request);
+
 /// Reads one more byte from the device. A failure is recorded and ends the call.
 uint8_t receiveByte();
+
+/// Reads so many bytes as an answer, in the same way. More than the answer buffer holds fail as a bad answer.
+EscAnswer receiveAnswer(size_t length);
 
 /// Success for ACK, the NAK code for NAK, and a bad answer for any other byte.
 int32_t acknowledgementResult(uint8_t byte);

@@ -4,6 +4,7 @@
 
 #include "api/facade/connection_state.hpp"
 #include "api/facade/failure.hpp"
+#include "legacy/engine/esc_answers.hpp"
 #include "legacy/engine/esc_buffers.hpp"
 #include "runtime/bytes.hpp"
 #include "runtime/host_buffer.hpp"
@@ -62,6 +63,10 @@ EscRequest& EscRequest::bytes(std::string_view bytes) {
 EscRequest& EscRequest::bytes(std::string_view bytes, size_t width, char fill) {
     appendField(bytes, &position_, width, fill);
     return *this;
+}
+
+EscRequest& EscRequest::checked(std::string_view bytes) {
+    return this->bytes(bytes).u8(legacy::XorChecksum(asBytes(bytes), 0, 0, static_cast<uint8_t>(bytes.size())));
 }
 
 EscRequest& EscRequest::padded(std::string_view text, size_t width, char fill) {

@@ -36,6 +36,9 @@ public:
     EscRequest& bytes(std::string_view bytes);
     EscRequest& bytes(std::string_view bytes, size_t width, char fill = ' ');
 
+    /// At most 255 bytes as they are, and then their XOR.
+    EscRequest& checked(std::string_view bytes);
+
     /// A host text, cut or filled to `width`.
     EscRequest& padded(std::string_view text, size_t width, char fill = ' ');
     /// A host text and a line feed.

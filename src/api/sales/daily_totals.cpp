@@ -1,0 +1,90 @@
+#include "api/sales/daily_totals.hpp"
+
+#include <cstdlib>
+
+#include "api/core/connection.hpp"
+#include "legacy/commands/esc_exchange.hpp"
+#include "legacy/commands/text_command.hpp"
+
+namespace morw::api {
+namespace {
+
+/// The answer to a sequence is ESC, 'r', its length in two bytes, and its data. Data of a wrong length are still read,
+/// so that they do not stay on the line.
+EscAnswer askBySequence(std::string_view sequence, size_t expectedLength) {
+    sendSequence(sequence);
+    const EscAnswer head = receiveAnswer(4);
+    require(head.bytes(1, 2) == "\x1Br", MORWICK_E_BAD_ANSWER);
+    const size_t length = head.u16HighFirst(3);
+    const EscAnswer data = receiveAnswer(length);
+    require(length == expectedLength, MORWICK_E_BAD_ANSWER);
+    return data;
+}
+
+void readTotalizersBySequence(int32_t set, const TotalizerOutputs& outputs) {
+    constexpr size_t width = 10;
+    const EscAnswer answer = askBySequence(set == 1 ? "LO0" : "LO2", rateCount * width);
+    for (size_t rate = 0; rate < rateCount; ++rate) {
+        const std::string digits(answer.bytes(1 + rate * width, width));
+        *outputs[rate] = static_cast<uint32_t>(std::strtoll(digits.c_str(), nullptr, 10));
+    }
+}
+
+/// Asks for the set or counter with this number, which the answer must repeat under the same tag.
+Answer askByNumber(Morwick& facade, std::string_view mnemonic, char tag, uint32_t number) {
+    Answer answer = TextCommand(mnemonic, {field(tag, number)}).exchange(facade, OnFailure::Record);
+    answer.require(answer[tag].number() == number);
+    return answer;
+}
+
+void readTotalizersSTX(Morwick& facade, int32_t set, const TotalizerOutputs& outputs) {
+    const Answer totalizers = askByNumber(facade, "SAR", 'C', static_cast<uint32_t>(set))['D']['A'];
+    char letter = 'A';
+    for (uint32_t* const output : outputs) {
+        *output = static_cast<uint32_t>(totalizers[letter++].amount());
+    }
+}
+
+int32_t readCounterSTX(Morwick& facade, uint32_t counter) {
+    return static_cast<int32_t>(askByNumber(facade, "SQR", 'A', counter)['B'].number());
+}
+
+}  // namespace
+
+int32_t pReadDailyTotalizers(Morwick& facade, int32_t set, const TotalizerOutputs& outputs) {
+    constexpr std::string_view signature =
+        "int32_t pReadDailyTotalizers(morw::Morwick&, int32_t, long unsigned int*, long unsigned int*, "
+        "long unsigned int*, long unsigned int*, long unsigned int*, long unsigned int*, long unsigned int*)";
+    return runBody(facade, signature, Gate::Clear, [&] {
+        for (const uint32_t* const output : outputs) {
+            requirePointers(output);
+        }
+        require(set == 1 || set == 2, MORWICK_E_OUT_OF_RANGE);
+        connectIfNeeded(facade);
+        requireNoReceipt();
+        if (deviceIs(models::understandTextFrames)) {
+            return readTotalizersSTX(facade, set, outputs);
+        }
+        require(deviceIs(models::reportTotalizersBySequence), MORWICK_E_NOT_ON_THIS_MODEL);
+        readTotalizersBySequence(set, outputs);
+    });
+}
+
+int32_t pReadDailyCounters(Morwick& facade, int32_t* first, int32_t* second) {
+    return runBody(facade, "int32_t pReadDailyCounters(morw::Morwick&, int32_t*, int32_t*)", Gate::Clear, [&] {
+        requirePointers(first, second);
+        connectIfNeeded(facade);
+        requireNoReceipt();
+        if (deviceIs(models::understandTextFrames)) {
+            *first = readCounterSTX(facade, 1);
+            *second = readCounterSTX(facade, 3);
+            return;
+        }
+        require(deviceIs(models::reportCountersBySequence), MORWICK_E_NOT_ON_THIS_MODEL);
+        const EscAnswer answer = askBySequence("LO4", 6);
+        *first = answer.u16HighFirst(1);
+        *second = answer.u16HighFirst(3);
+    });
+}
+
+}  // namespace morw::api
