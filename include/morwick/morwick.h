@@ -224,7 +224,7 @@ MORWICK_API int32_t sReadSelTotal(const char* selector, char* total);
 MORWICK_API int32_t pReadDailyTotalizers(int32_t set, uint32_t* a, uint32_t* b, uint32_t* c, uint32_t* d, uint32_t* e,
                                          uint32_t* f, uint32_t* g);
 
-/* Models from 10 on: the day's two document counters. */
+/* Models from 10 on: the day's two counters. */
 MORWICK_API int32_t pReadDailyCounters(int32_t* first, int32_t* second);
 
 /* ------------------------------------------------------------------------------------------------------------------

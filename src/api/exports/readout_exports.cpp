@@ -85,7 +85,8 @@ int32_t sReadSelTotal(const char* selector, char* total) {
     return api::sText(total, api::pReadSelTotal, selector);
 }
 
-int32_t pReadDailyTotalizers(int32_t set, uint32_t* a, uint32_t* b, uint32_t* c, uint32_t* d, uint32_t* e, uint32_t* f, uint32_t* g) {
+int32_t pReadDailyTotalizers(int32_t set, uint32_t* a, uint32_t* b, uint32_t* c, uint32_t* d, uint32_t* e, uint32_t* f,
+                             uint32_t* g) {
     return api::pReadDailyTotalizers(theMorwick(), set, {a, b, c, d, e, f, g});
 }
 

@@ -4,7 +4,7 @@
 #include "api/core/logo_and_footer.hpp"
 #include "api/exports/forms.hpp"
 #include "api/sales/clock.hpp"
-#include "api/sales/vat_programming.hpp"
+#include "api/sales/vat_rates.hpp"
 
 using morw::theMorwick;
 namespace api = morw::api;

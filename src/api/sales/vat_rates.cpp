@@ -4,47 +4,71 @@
 #include <span>
 
 #include "api/core/connection.hpp"
+#include "api/core/status.hpp"
+#include "api/sales/readouts.hpp"
 #include "legacy/commands/esc_exchange.hpp"
+#include "legacy/commands/settings.hpp"
 #include "stx/actions/ecr.hpp"
 
 namespace morw::api {
 namespace {
 
+// The table of seven has marks for both special rates, that of six for an undefined one only.
+constexpr uint16_t undefinedOfSeven = 0x8000;
+constexpr uint16_t exemptOfSeven = 0x4000;
+/// Or anything above it.
+constexpr uint16_t undefinedOfSix = 0xFF00;
+/// The table of four is in whole per cent, so its mark, 255, is `undefinedRate` by itself.
+constexpr int32_t wholePercent = 100;
+
 int32_t rateOfSeven(const EscAnswer& answer, size_t index) {
-    constexpr uint16_t undefinedMark = 0x8000;
-    constexpr uint16_t exemptMark = 0x4000;
     const uint16_t value = answer.u16HighFirst(1 + 2 * index);
-    return value == undefinedMark ? undefinedRate : value == exemptMark ? exemptRate : value;
+    return value == undefinedOfSeven ? undefinedRate : value == exemptOfSeven ? exemptRate : value;
+}
+
+void putRateOfSeven(EscRequest& request, int32_t rate) {
+    request.u16HighFirst(rate == undefinedRate ? undefinedOfSeven : rate == exemptRate ? exemptOfSeven : rate);
 }
 
 int32_t rateOfSix(const EscAnswer& answer, size_t index) {
-    constexpr uint16_t lowestUndefinedMark = 0xFF00;
     const uint16_t value = answer.u16HighFirst(1 + 2 * index);
-    return value >= lowestUndefinedMark ? undefinedRate : value;
+    return value >= undefinedOfSix ? undefinedRate : value;
 }
 
-/// Whole per cent; the mark 255 thus becomes `undefinedRate` by itself.
+void putRateOfSix(EscRequest& request, int32_t rate) {
+    request.u16HighFirst(rate == undefinedRate ? undefinedOfSix : rate);
+}
+
 int32_t rateOfFour(const EscAnswer& answer, size_t index) {
-    return answer.u8(1 + index) * 100;
+    return answer.u8(1 + index) * wholePercent;
+}
+
+void putRateOfFour(EscRequest& request, int32_t rate) {
+    require(rate % wholePercent == 0, MORWICK_E_VAT_NOT_WRITTEN);
+    request.u8(rate / wholePercent);
 }
 
 struct TableForm {
-    EscCommand command;
     int32_t count;
+    EscCommand read;
     int32_t (*rate)(const EscAnswer&, size_t);
+    /// The models that are programmed in this form.
+    ModelSet models;
+    EscCommand write;
+    void (*putRate)(EscRequest&, int32_t);
 };
 
 /// The newest first; a device refuses the forms that came after it.
 constexpr TableForm tableForms[] = {
-    {esc::readSevenRates, 7, rateOfSeven},
-    {esc::readSixRates, 6, rateOfSix},
-    {esc::readFourRates, 4, rateOfFour},
+    {7, esc::readSevenRates, rateOfSeven, models::takeSevenRates, esc::writeSevenRates, putRateOfSeven},
+    {6, esc::readSixRates, rateOfSix, models::takeSixRates, esc::writeSixRates, putRateOfSix},
+    {4, esc::readFourRates, rateOfFour, models::takeFourRates, esc::writeFourRates, putRateOfFour},
 };
 
 RateTable readRatesEsc() {
     int32_t code = MORWICK_E_NAK;
     for (const TableForm& form : tableForms) {
-        code = tryRun(form.command);
+        code = tryRun(form.read);
         if (code == MORWICK_OK) {
             RateTable table{.count = form.count};
             table.rates.fill(undefinedRate);
@@ -68,6 +92,26 @@ RateTable readRatesSTX(Morwick& facade) {
     RateTable table{.count = answer->count()};
     std::ranges::copy(amounts, table.rates.begin());
     return table;
+}
+
+/// The device does not say whether it has taken the rates, so they are read back.
+void writeRatesEsc(Morwick& facade, std::span<const int32_t> allRates) {
+    requireNoSalesSinceReport(facade);
+    const auto* const form = std::ranges::find_if(tableForms, deviceIs, &TableForm::models);
+    require(form != std::end(tableForms), MORWICK_E_NOT_ON_THIS_MODEL);
+
+    const auto rates = allRates.first(form->count);
+    EscRequest request;
+    for (const int32_t rate : rates) {
+        require((rate >= 0 && rate <= exemptRate) || rate == undefinedRate, MORWICK_E_VAT_NOT_WRITTEN);
+        form->putRate(request, rate);
+    }
+    run(form->write, request);
+    check(PrintControl(facade, waitForPrinter));
+
+    const RateTable table = readRateTable(facade);
+    require(table.count == form->count && std::equal(rates.begin(), rates.end(), table.rates.begin()),
+            MORWICK_E_VAT_NOT_WRITTEN);
 }
 
 }  // namespace
@@ -110,6 +154,21 @@ void requireDefinedVatRates(Morwick& facade) {
         connection.lastConnectResult = MORWICK_E_NO_VAT_RATES;
         fail(MORWICK_E_NO_VAT_RATES);
     }
+}
+
+int32_t SetVAT(Morwick& facade, int32_t quantityOfRates, const std::array<int32_t, rateCount>& rates) {
+    constexpr std::string_view signature =
+        "int32_t SetVAT(morw::Morwick&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)";
+    return runBody(facade, signature, Gate::Clear, [&] {
+        const auto [a, b, c, d, e, f, g] = rates;
+        displayDebugInformation(facade,
+                                "Sent to function SetVAT:\n1.QuantityOfRates: %d\n2.A: %d\n3.B: %d\n4.C: %d\n5.D: %d\n"
+                                "6.E: %d\n7.F: %d\n8.G: %d\n",
+                                quantityOfRates, a, b, c, d, e, f, g);
+        connectIfNeeded(facade);
+        requireNoReceipt();
+        usesStx() ? setVATSTX(facade, rates) : writeRatesEsc(facade, rates);
+    });
 }
 
 }  // namespace morw::api

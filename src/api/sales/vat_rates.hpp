@@ -1,4 +1,4 @@
-// Reads the device's table of VAT rates, which are in hundredths of a per cent.
+// Reads and programs the device's table of VAT rates, which are in hundredths of a per cent.
 #pragma once
 
 #include <array>
@@ -29,5 +29,8 @@ RateTable readRateTable(Morwick& facade);
 bool hasDefinedVatRates(Morwick& facade);
 /// Fails, too, when no rate is defined.
 void requireDefinedVatRates(Morwick& facade);
+
+/// `quantityOfRates` is only logged: the model decides how many rates are sent.
+int32_t SetVAT(Morwick& facade, int32_t quantityOfRates, const std::array<int32_t, rateCount>& rates);
 
 }  // namespace morw::api

@@ -15,7 +15,7 @@ namespace {
 /// As many bytes as one frame carries, at two characters each.
 constexpr size_t framePieceSize = 469;
 constexpr int32_t bitmapKind = 2;
-/// The device has eight places for a picture. The logo goes into the first, and the others are switched off.
+/// The upload closes with one request for each of eight places, of which only that of the logo is marked.
 constexpr int32_t logoPlace = 1;
 constexpr int32_t lastPlace = 8;
 
@@ -76,8 +76,8 @@ void writeLogoSTX(Morwick& facade, const char* path) {
     }
     exchange("YBW", {});
     for (int32_t place = 1; place <= lastPlace; ++place) {
-        exchange("YBW",
-                 {field('X', bitmapKind), field('Z', place), field('a', place == logoPlace ? "1" : "0"), field('b', "0")});
+        exchange("YBW", {field('X', bitmapKind), field('Z', place), field('a', place == logoPlace ? "1" : "0"),
+                         field('b', "0")});
     }
     exchange(stxCommandNames::writeHeader, {group('d', {field('D', "4")})});
 }

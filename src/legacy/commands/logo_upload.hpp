@@ -5,7 +5,8 @@
 
 namespace morw::api {
 
-/// Sends the file as it stands, whatever it holds. Fails as a bad parameter unless its name ends in ".bmp" and it opens.
+/// Sends the file as it stands, whatever it holds. Fails as a bad parameter unless its name ends in ".bmp" and it
+/// opens.
 void writeLogoSTX(Morwick& facade, const char* path);
 
 /// Sends the file in the blocks of `logoBlocks`.
