@@ -159,11 +159,143 @@ MORWICK_API int32_t SetPrintoutForOnePrint(int32_t method);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Receipts
+ *
+ * The lines of a receipt give MORWICK_E_NO_RECEIPT when none is open. A text with STX, ETX or a line feed, or for an
+ * STX device with any of the bytes 0x1C to 0x1F, gives MORWICK_E_UNPRINTABLE_TEXT and is not sent. A device of the byte
+ * protocol answers a line that it refuses by cancelling the receipt: MORWICK_E_RECEIPT_CANCELLED.
  */
+
+/* A rate is in hundredths of a per cent; 25500 stands for a rate that is not defined, and 10000 for the exempt one. */
+typedef struct VATRates {
+    int32_t quantityOfRates; /* 4, 6 or 7 */
+    int32_t A, B, C, D, E, F, G;
+} VATRates;
+
+/* The device's VAT rates. MORWICK_E_RECEIPT_OPEN during a receipt. After a failure the x-form returns zeros. */
+MORWICK_API int32_t ReadVAT(int32_t* quantityOfRates, int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t* e,
+                            int32_t* f, int32_t* g);
+MORWICK_API VATRates xReadVAT(void);
+
+/* 0 when a receipt may begin; else the reason, most often one of the codes 100 to 113. */
+MORWICK_API int32_t ReceiptConditions(void);
+
+/* Opens a receipt; the two are the same. Connect first: a begin that has to connect takes the device for one of the
+ * byte protocol. */
+MORWICK_API int32_t ReceiptBegin(void);
+MORWICK_API int32_t ReceiptToEJBegin(void);
+
+/* The same, choosing where an STX device prints. The choice holds until a receipt ends, also across a cancel. */
+MORWICK_API int32_t ReceiptBeginViaDeviceSettingsPrint(void);
+MORWICK_API int32_t ReceiptBeginInternalPrint(void);
+MORWICK_API int32_t ReceiptBeginPaperPrint(void);
+
+/* Sells an item (`sale` 1) or voids one (0). `taxRate` is 1 to 7 for A to G; `communicate` 1 to 7 adds a fixed remark;
+ * `quantity` has `qac` decimal places; four characters of `unit` are used. `*amount` is the item's value, or 0 to have
+ * it computed, half a grosz going up, and written back. MORWICK_E_NAME_TOO_LONG also for a void that the model cannot
+ * take with a name of over 40 characters.
+ *
+ * Never repeat a failed item blindly, or it may be sold twice: MORWICK_E_HEAD_RAISED and MORWICK_E_PAPER_OUT can follow
+ * a line that the device has accepted, and on the byte protocol codes 202 to 209 and 227 follow one that was sent. */
+MORWICK_API int32_t pReceiptItem(int32_t sale, const char* name, int32_t taxRate, int32_t communicate, int32_t quantity,
+                                 int32_t qac, const char* unit, int32_t price, int32_t* amount);
+MORWICK_API int32_t sReceiptItem(int32_t sale, const char* name, int32_t taxRate, int32_t communicate, int32_t quantity,
+                                 int32_t qac, const char* unit, int32_t price, int32_t* amount);
+MORWICK_API int32_t pReceiptItemEx(int32_t sale, const char* name, int32_t taxRate, int32_t communicate,
+                                   int32_t quantity, int32_t qac, const char* unit, int32_t price);
+
+/* A returnable package with a `number` of 1 to 9999. `parameter`: 0 sold, 1 returned; 2 and 3 void these. */
+MORWICK_API int32_t PackageItem(int32_t parameter, int32_t number, int32_t quantity, int32_t price);
+
+/* The same by name. On the byte protocol the name must be a number; any other cancels the receipt and gives
+ * MORWICK_E_TOO_MANY_PACKAGES. */
+MORWICK_API int32_t PackageItemWithName(int32_t parameter, const char* name, int32_t quantity, int32_t price);
+
+/* A discount (`discount` 1) or surcharge (0) of an amount on the last item. */
+MORWICK_API int32_t DiscountOrSurcharge(int32_t discount, int32_t amount);
+
+/* The same on the subtotal, in hundredths of a per cent. */
+MORWICK_API int32_t PercentDiscountOrSurcharge(int32_t discount, int32_t percent);
+
+/* STX devices: a discount (`kind` 1) or surcharge (0) on the subtotal; `applied` 0 takes one back. `value` is an amount
+ * or, with `isAmount` 0, hundredths of a per cent; 0 sends nothing. `rate` 1 to 7 confines it to one VAT rate,
+ * `isAdvance` marks it as an advance, and `name`, which may be null, is printed with it. Does not connect. */
+MORWICK_API int32_t discountOrSurchargeToSubtotalSTX(int32_t kind, int32_t value, int32_t applied, int32_t isAmount,
+                                                     int32_t rate, int32_t isAdvance, const char* name);
+
+/* Prints the sum so far. */
+MORWICK_API int32_t PrintSubtotal(void);
+
+/* The purchaser's tax number: up to 84 characters, on models 13 and 14 up to 42; MORWICK_E_BAD_VALUE beyond. */
+MORWICK_API int32_t pReceiptPurchaserNIP(const char* nip);
+
+/* Cancels the open receipt or invoice; MORWICK_E_RECEIPT_CANCELLED when the device already has. Payments and lines that
+ * were collected for it stay for the next one. */
+MORWICK_API int32_t ReceiptCancel(void);
+
+/* Why the device cancelled the last receipt: its code and a Polish text. The buffer takes 151 bytes. */
+MORWICK_API int32_t CancellationReason(int32_t* reasonCode, char* reasonText);
+
+/* Lets a printout go on after the paper has been changed. MORWICK_E_RECEIPT_OPEN during a receipt. */
+MORWICK_API int32_t PrintResume(void);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Payments and the end of a receipt
+ *
+ * What is collected stays until a receipt end sends it, it is erased, or a new connection is made.
  */
+
+/* Collects a payment; 13 characters of the name are used. `paymentNo` is 1 to 7, on the byte protocol 1 to 4. Online
+ * models tell the form of payment from the start of the name: GOTOWKA, KARTA, BON, CZEK, KREDYT, PRZELEW, VOUCHER, BLIK
+ * or PLATNOSC MOBILNA, in either case and with or without Polish letters. None of these talks to the device. */
+MORWICK_API int32_t pFillPayment(int32_t paymentNo, const char* paymentName, int32_t total, int32_t change);
+MORWICK_API int32_t sFillPayment(int32_t paymentNo, const char* paymentName, int32_t total, int32_t change);
+MORWICK_API int32_t ErasePayments(void);
+
+/* Sends a payment at once. On an STX device the total and the change each take one of a receipt's seven payment lines,
+ * unless they are 0; MORWICK_E_OUT_OF_RANGE when none is left. */
+MORWICK_API int32_t pSendPayment(int32_t paymentNo, const char* paymentName, int32_t total, int32_t change);
+
+/* STX devices: one payment line. `form`: 0 by the name, 1 cash, 2 card, 4 coupon, 5 cheque, 6 credit, 7 transfer,
+ * 8 voucher, 9 mobile, 10 other. Does not connect. */
+MORWICK_API int32_t FillPaymentSTX(int32_t line, const char* name, int32_t amount, int32_t isChange, int32_t form);
+
+/* Byte commands that show the subtotal in a foreign currency (3 characters; `rate` is a text of up to 10), and a
+ * payment in it. `typeOfChange`: 0 the change is in the base currency, 1 in the foreign one, else in both. With `send`
+ * 0 they are collected, and only an end on the byte protocol sends them. The second does not connect. */
+MORWICK_API int32_t pCurrencyPayment1(const char* currencyName, const char* rate, int32_t quantity, int32_t subtotal,
+                                      int32_t send);
+MORWICK_API int32_t pCurrencyPayment2(int32_t totalInCurrency, int32_t totalInBaseCurrency, int32_t change,
+                                      int32_t typeOfChange, int32_t send);
+
+/* Sends a payment, or the change, in a currency with a `name` of three letters; `exchangeRate` has `qac` decimals. */
+MORWICK_API int32_t pAdditionalCurrencyPayment(int32_t number, int32_t isChange, const char* name,
+                                               int32_t paidInForeignCurrency, int32_t exchangeRate, int32_t qac,
+                                               int32_t paidInBaseCurrency);
+
+/* Collects one of up to six lines to be printed after the receipt, and gives how many are still free. `number` chooses
+ * its caption, 0 to 21, of which 17 is none; 255 characters of `line` are used. None of these talks to the device. */
+MORWICK_API int32_t pFillLines(int32_t number, const char* line, int32_t* freeLines);
+MORWICK_API int32_t xFillLines(int32_t number, const char* line);
+MORWICK_API int32_t sFillLines(int32_t number, const char* line, int32_t* freeLines);
+MORWICK_API int32_t EraseLines(void);
+
+/* STX devices: sends such a line at once, as two texts or, when `second` is null, as a text and `number`. The last two
+ * arguments choose the frame's field for each text, 0 being 'A'; `applied` is usually 1. Does not connect. */
+MORWICK_API int32_t fillAdditionalReceiptLinesSTX(const char* first, const char* second, int32_t number,
+                                                  int32_t applied, int32_t firstField, int32_t secondField);
+
+/* Sends what was collected, closes the receipt or invoice and waits for the printer. The discount is in whole per cent.
+ * An STX device that has closed the receipt gives 0, 20 s later when the host chose paper. On the byte protocol the
+ * result of a closed receipt is that of the wait, such as MORWICK_E_NO_PAPER: do not sell it again. */
+MORWICK_API int32_t ReceiptEnd(int32_t percentDiscount);
+
+/* The same; by `type`, `value` is 0 a discount in whole per cent, 1 a discount of an amount, 2 a surcharge of one. */
+MORWICK_API int32_t ReceiptEndEx(int32_t value, int32_t type);
+
+/* The same, and gives the receipt's total for each rate; zeros where the model does not tell them. On the byte protocol
+ * they come in the device's own order: A, B, C, D, G, E, F. */
+MORWICK_API int32_t ReceiptEndEx2(int32_t value, int32_t type, int32_t* a, int32_t* b, int32_t* c, int32_t* d,
+                                  int32_t* e, int32_t* f, int32_t* g);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Invoices

@@ -7,10 +7,6 @@
 namespace morw::api {
 namespace {
 
-void requirePaper() {
-    require(!run(esc::printerStatus).has(printerStatus::noPaper), MORWICK_E_NO_PAPER);
-}
-
 /// One look at a printer of the byte protocol; true when it has nothing left to print.
 bool printerIsIdle(int32_t check) {
     failOnFault(run(esc::printerStatus).u8(1), {{printerStatus::noController, MORWICK_E_NO_PRINTER_CONTROLLER},
@@ -22,18 +18,18 @@ bool printerIsIdle(int32_t check) {
 
     if (printing) {
         require(!stopped, MORWICK_E_PRINT_STOPPED);
-        requirePaper();
+        requirePaperEsc();
     } else if (pending && !stopped) {
         require(check != checkPrinter, MORWICK_E_PRINT_STOPPED);
         if (check == waitForPrinter) {
-            requirePaper();
+            requirePaperEsc();
         }
     }
     return !pending && !printing && !stopped;
 }
 
 void printControlEsc(int32_t check) {
-    requirePaper();
+    requirePaperEsc();
     const platform::Deadline deadline(longestPrintout);
     while (!printerIsIdle(check)) {
         require(!deadline.expired(), MORWICK_E_STILL_PRINTING);
@@ -87,6 +83,10 @@ ReceiptState readReceiptState(Morwick& facade) {
     return {.cancelled = (status.printer & printerStatus::receiptCancelled) != 0,
             .transactionOpen =
                 (status.device & deviceStatus::documentPending) != 0 || (status.printer & printerStatus::stopped) != 0};
+}
+
+void requirePaperEsc() {
+    require(!run(esc::printerStatus).has(printerStatus::noPaper), MORWICK_E_NO_PAPER);
 }
 
 int32_t PrintControl(Morwick& facade, int32_t check) {

@@ -22,6 +22,9 @@ struct ReceiptState {
 
 ReceiptState readReceiptState(Morwick& facade);
 
+/// Byte path: fails when the printer has no paper.
+void requirePaperEsc();
+
 /// The arguments of `PrintControl`.
 inline constexpr int32_t waitForPrinter = 0;
 inline constexpr int32_t checkPrinter = 1;

@@ -59,4 +59,14 @@ inline bool deviceIs(const ModelSet& set) {
     return set.contains(modelCode());
 }
 
+/// Its first program takes neither names over 28 characters nor payments in further currencies.
+inline bool isEarlyModel8() {
+    return modelCode() == 8 && programVersion() <= 1;
+}
+
+/// Their third program brought names of several lines and the purchaser's tax number.
+inline bool isLateModel13Or14() {
+    return (modelCode() == 13 || modelCode() == 14) && programVersion() >= 3;
+}
+
 }  // namespace morw::api

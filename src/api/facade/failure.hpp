@@ -33,6 +33,13 @@ inline void check(int32_t code) {
     }
 }
 
+/// The same for the result of an exchange: a failure is recorded.
+inline void checkRecorded(int32_t code) {
+    if (code != MORWICK_OK) {
+        failRecorded(code);
+    }
+}
+
 /// Fails with `code` unless the condition holds.
 inline void require(bool condition, int32_t code) {
     if (!condition) {

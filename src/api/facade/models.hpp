@@ -43,6 +43,10 @@ inline constexpr ModelSet takeEightDigitQuantities{4, 8, {10, 20}, 35, 36, 46};
 inline constexpr ModelSet takeShortNamesOnly{{1, 4}, 7, 9};
 inline constexpr ModelSet takeMediumNamesAtMost{8, 12};
 inline constexpr ModelSet takeMultiLineNames{{15, 20}, 46};
+/// The first line of an item's name holds 64 characters in a text frame, whatever the width of the paper.
+inline constexpr ModelSet takeWideNames{{29, 31}, 38};
+/// Before a package, the others are asked for a cancellation reason.
+inline constexpr ModelSet checkPackagesByStatus{4};
 inline constexpr ModelSet takeSubtotalPercent{8, 10, 11, {13, 20}, 35, 36, 46};
 inline constexpr ModelSet takeCurrencyPayments{8, {10, 20}, 35, 36, 46};
 /// Give the totals of the open receipt as five bytes for each rate, not four.

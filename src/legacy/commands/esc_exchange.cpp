@@ -63,9 +63,7 @@ std::string_view EscAnswer::bytes(size_t position, size_t count) const {
 }
 
 EscAnswer run(const EscCommand& command, const EscRequest& request) {
-    if (const int32_t code = tryRun(command, request); code != MORWICK_OK) {
-        failRecorded(code);
-    }
+    checkRecorded(tryRun(command, request));
     return {};
 }
 

@@ -1,0 +1,225 @@
+#include "api/sales/esc_receipt.hpp"
+
+#include <algorithm>
+
+#include "api/core/article_name.hpp"
+#include "api/core/receipt_cancel.hpp"
+#include "api/facade/body.hpp"
+#include "api/facade/money.hpp"
+#include "legacy/commands/esc_exchange.hpp"
+#include "legacy/engine/control_bytes.hpp"
+#include "legacy/engine/number_text.hpp"
+
+namespace morw::api {
+namespace {
+
+using legacy::ESC;
+
+constexpr size_t shortNameWidth = 28;
+constexpr size_t nameWidth = 40;
+constexpr size_t continuationWidth = 36;
+constexpr size_t continuationLineCount = 3;
+constexpr size_t unitWidth = 4;
+
+// What ESC introduces inside an item-mode sequence.
+constexpr uint8_t amountMark = 0xB1;
+constexpr uint8_t rateMark = 0xB2;
+constexpr uint8_t endMark = 0xB3;
+
+enum class ItemForm { Short, Medium, MultiLine, ItemMode };
+
+ItemForm formFor(std::string_view name) {
+    if (name.size() <= shortNameWidth || deviceIs(models::takeShortNamesOnly) || isEarlyModel8()) {
+        return ItemForm::Short;
+    }
+    if (name.size() <= nameWidth || deviceIs(models::takeMediumNamesAtMost)) {
+        return ItemForm::Medium;
+    }
+    return deviceIs(models::takeMultiLineNames) || isLateModel13Or14() ? ItemForm::MultiLine : ItemForm::ItemMode;
+}
+
+/// The device keeps the exempt rate G in fifth place, and looks at three bits only.
+int32_t rateIndex(int32_t taxRate) {
+    constexpr int32_t indexBits = 0x07;
+    return (taxRate == 5 ? 6 : taxRate == 6 ? 7 : taxRate == 7 ? 5 : taxRate) & indexBits;
+}
+
+/// Null for index 0, which is no rate.
+int32_t* runningTotal(int32_t index) {
+    return index > 0 ? &document.receiptRateTotals.at(index - 1) : nullptr;
+}
+
+bool isRateRefused(int32_t index) {
+    return (deviceIs(models::judgeSevenRates) && index < 1) ||
+           (deviceIs(models::judgeFiveRates) && (index < 1 || index > 5));
+}
+
+/// The code of the last check that fails.
+int32_t judge(Morwick& facade, const SaleLine& line, int32_t& amount) {
+    constexpr int32_t mostDecimals = 4;
+    const int32_t highestQuantity = deviceIs(models::takeEightDigitQuantities) ? 99'999'999 : 999'999;
+    const ItemValue value = itemValue(line.quantity, line.quantityDecimals, line.price);
+    if (amount == 0) {
+        amount = value.rounded;
+    }
+
+    std::string paddedName;
+    int32_t verdict = appendArticleName(facade, paddedName, line.name);
+    const auto objectIf = [&verdict](bool faulty, int32_t code) { verdict = faulty ? code : verdict; };
+    objectIf(isRateRefused(rateIndex(line.taxRate)), MORWICK_E_ITEM_RATE);
+    objectIf(line.quantity < 1 || line.quantity > highestQuantity, MORWICK_E_ITEM_QUANTITY);
+    objectIf(line.quantityDecimals > mostDecimals, MORWICK_E_ITEM_PRECISION);
+    objectIf(line.price < 1 || line.price > highestAmount, MORWICK_E_ITEM_PRICE);
+    objectIf(value.tooLarge, MORWICK_E_ITEM_VALUE_TOO_LARGE);
+    objectIf(amount != value.rounded, MORWICK_E_ITEM_VALUE);
+    return verdict;
+}
+
+/// The n-th piece, counted from 0, of what follows the name's first line; empty beyond its end.
+std::string_view continuation(std::string_view name, size_t piece, size_t width) {
+    return name.substr(std::min(nameWidth + piece * width, name.size()), width);
+}
+
+void sendItemCommand(ItemForm form, const SaleLine& line, int32_t amount) {
+    EscRequest request;
+    request.u8(line.sale > 0 ? ' ' : '-').padded(line.name, form == ItemForm::Short ? shortNameWidth : nameWidth);
+    if (form == ItemForm::MultiLine) {
+        for (size_t piece = 0; piece < continuationLineCount; ++piece) {
+            const std::string_view text = continuation(line.name, piece, continuationWidth);
+            request.line(text.empty() ? " " : text);
+        }
+    } else {
+        request.u8(int64_t{'0'} + line.communicate);
+    }
+    request.i32(line.quantity).u8(line.quantityDecimals).padded(line.unit, unitWidth).i32(line.price);
+    request.u8(ESC).u8(rateIndex(line.taxRate)).i32(amount);
+
+    document.receiptFirstItemPending = false;
+    run(form == ItemForm::Short    ? esc::shortItem
+        : form == ItemForm::Medium ? esc::mediumItem
+                                   : esc::multiLineItem,
+        request);
+}
+
+std::string decimalText(int32_t value, int32_t decimals) {
+    std::array<uint8_t, sizeof value> bytes{};
+    for (size_t index = 0; index < bytes.size(); ++index) {
+        bytes[index] = static_cast<uint8_t>(value >> (8 * index));
+    }
+    return legacy::FormatBinaryAmount(bytes, 0, bytes.size() - 1, static_cast<uint8_t>(decimals));
+}
+
+void runSequence(EscRequest& request) {
+    run(esc::itemModeSequence, request.u8(ESC).u8(endMark));
+    checkRecorded(acknowledgementResult(receiveByte()));
+}
+
+/// The sequence has no mark for a void, and an ESC in a text would end the item early.
+void requireFitForItemMode(const SaleLine& line) {
+    for (const std::string_view text : {line.name, line.unit}) {
+        require(text.find(ESC) == std::string_view::npos, MORWICK_E_UNPRINTABLE_TEXT);
+    }
+    require(line.sale > 0, MORWICK_E_NAME_TOO_LONG);
+}
+
+/// In item mode the driver lays the printed lines out itself.
+void sendItemModeSequence(const SaleLine& line, int32_t amount) {
+    if (document.receiptFirstItemPending) {
+        runSequence(EscRequest().u8('C'));
+    }
+    EscRequest request;
+    request.u8('D').padded(line.name, nameWidth).u8(0);
+    request.bytes(decimalText(line.quantity, line.quantityDecimals)).u8(' ').padded(line.unit, unitWidth);
+    request.bytes(" * ").bytes(decimalText(line.price, 2)).bytes(" =");
+    for (const size_t piece : {0, 1}) {
+        if (const std::string_view text = continuation(line.name, piece, nameWidth); !text.empty()) {
+            request.bytes("\n\r").padded(text, text.size());
+        }
+    }
+    request.u8(ESC).u8(amountMark).u8('a').bytes(decimalText(amount, 2));
+    request.u8(ESC).u8(rateMark).u8(int64_t{'A'} + line.taxRate - 1);
+    runSequence(request);
+    document.receiptFirstItemPending = false;
+}
+
+void book(const SaleLine& line, int32_t amount) {
+    if (int32_t* const total = runningTotal(rateIndex(line.taxRate))) {
+        if (line.sale > 0) {
+            *total = wrappingSum(*total, amount);
+        } else {
+            *total = amount > *total ? 0 : wrappingSum(*total, -int64_t{amount});
+        }
+    }
+    ++document.receiptItemCount;
+}
+
+/// The others give a reason instead.
+bool showsCancellationInStatus() {
+    return deviceIs(models::firstGeneration) || (modelCode() == 4 && programVersion() <= 2);
+}
+
+bool hasCancellationReason() {
+    return run(esc::cancellationReason).u8(1) != 0;
+}
+
+bool cancelledAfterItem() {
+    if (!showsCancellationInStatus()) {
+        return hasCancellationReason();
+    }
+    // These models can be too busy with the item to hear the first question.
+    const int32_t code = tryRun(esc::printerStatus);
+    checkRecorded(code == MORWICK_E_RECEIVE_TIMEOUT ? tryRun(esc::printerStatus) : code);
+    return EscAnswer().has(printerStatus::receiptCancelled);
+}
+
+}  // namespace
+
+void receiptItemEsc(Morwick& facade, const SaleLine& line, int32_t& amount) {
+    const ItemForm form = formFor(line.name);
+    if (form == ItemForm::ItemMode) {
+        requireFitForItemMode(line);
+    }
+    if (!connection.transmissionOptimized && showsCancellationInStatus()) {
+        requireNotCancelled();
+    }
+    const int32_t verdict = judge(facade, line, amount);
+    form == ItemForm::ItemMode ? sendItemModeSequence(line, amount) : sendItemCommand(form, line, amount);
+    book(line, amount);
+
+    if (!connection.transmissionOptimized && cancelledAfterItem()) {
+        document.markClosed();
+        fail(verdict != MORWICK_OK ? verdict : MORWICK_E_RECEIPT_CANCELLED);
+    }
+    document.lastItemTaxRate = rateIndex(line.taxRate);
+    if (connection.transmissionOptimized) {
+        check(verdict);
+    }
+}
+
+void addToLastItemRate(int64_t change) {
+    if (int32_t* const total = runningTotal(document.lastItemTaxRate)) {
+        *total = wrappingSum(*total, change);
+    }
+}
+
+void requireNoCancellationReason() {
+    if (hasCancellationReason()) {
+        document.markClosed();
+        fail(MORWICK_E_RECEIPT_CANCELLED);
+    }
+}
+
+RateTotals readRateTotalsEsc() {
+    const bool wide = deviceIs(models::haveWideRateTotals);
+    const size_t recordSize = wide ? 5 : 4;
+    const EscAnswer answer = run(wide ? esc::wideRateTotals : esc::packedRateTotals);
+    RateTotals read;
+    for (size_t index = 0; index < rateCount; ++index) {
+        const size_t position = 1 + index * recordSize;
+        read.totals[index] = answer.i32(position);
+        read.fit = read.fit && (!wide || (read.totals[index] >= 0 && answer.u8(position + recordSize - 1) == 0));
+    }
+    return read;
+}
+
+}  // namespace morw::api
