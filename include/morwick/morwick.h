@@ -298,16 +298,116 @@ MORWICK_API int32_t ReceiptEndEx2(int32_t value, int32_t type, int32_t* a, int32
                                   int32_t* e, int32_t* f, int32_t* g);
 
 /* ------------------------------------------------------------------------------------------------------------------
+ * STX devices only; these do not connect, and a null text gives MORWICK_E_INTERNAL
+ */
+
+/* Has a payment of `amount` authorised. `result` gets the device's number for the outcome, and only on success. */
+MORWICK_API int32_t PaymentAuthorization(int32_t amount, int32_t* result);
+
+/* Logs a user in at the device. Neither text is converted, or written to the log. */
+MORWICK_API int32_t UserLogin(const char* user, const char* password);
+
+/* Takes an advance, or a discount on an item sold earlier, off the open receipt; `taxRate` is 1 to 7.
+ * MORWICK_E_BAD_VALUE for an argument that the device cannot take, MORWICK_E_NOT_SUPPORTED in the byte protocol. */
+MORWICK_API int32_t SettleAdvance(const char* description, int32_t amount, int32_t taxRate);
+MORWICK_API int32_t DiscountOnSoldItem(const char* description, int32_t amount, int32_t taxRate);
+
+/* Prints a whole taxi receipt for `price`. The registration number has 4 to 8 characters, `number` is a number as a
+ * text, `begin` and `end` are "yyMMddhhmm", and `taxRate` is 1 to 7. MORWICK_E_BAD_VALUE for a bad argument and in the
+ * byte protocol. */
+MORWICK_API int32_t ReceiptTaxi(const char* registrationNumber, const char* number, const char* begin, const char* end,
+                                int32_t distance, int32_t price, int32_t taxRate);
+
+/* ------------------------------------------------------------------------------------------------------------------
  * Invoices
  */
+
+/* Opens a VAT invoice for the buyer with this name, address and tax number. It then takes items, payments, its end or
+ * its cancel like a receipt. The byte protocol cuts the number to 20 characters, a name to 40 and `nip` to 13.
+ * MORWICK_E_NOT_SUPPORTED or MORWICK_E_NOT_ON_THIS_MODEL on a device without invoices. When the device refuses the
+ * buyer, the byte protocol cancels the invoice; on an STX device it stays open, so call ReceiptCancel. */
+MORWICK_API int32_t pInvoiceBegin(const char* number, const char* name1, const char* name2, const char* name3,
+                                  const char* name4, const char* name5, const char* name6, const char* nip);
+
+/* The same with both parties, the number of copies and whether there is room to sign. Every text but `number` may be
+ * null. MORWICK_E_BAD_VALUE for a text that is too long: in the byte protocol a number over 20 characters, a
+ * description over 13 or any other text over 42; on an STX device a party's line over 249. The byte protocol takes no
+ * line feed in a text, and no negative `copies`. Does not connect once an STX device is known. */
+MORWICK_API int32_t pInvoiceBeginEx(const char* number, const char* description, int32_t copies, int32_t signature,
+                                    const char* issuer1, const char* issuer2, const char* issuer3, const char* issuer4,
+                                    const char* issuer5, const char* issuer6, const char* issuerAuthorizedPerson,
+                                    const char* recipient1, const char* recipient2, const char* recipient3,
+                                    const char* recipient4, const char* recipient5, const char* recipient6,
+                                    const char* recipientAuthorizedPerson, const char* paymentDeadline,
+                                    const char* paymentForm);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Non-fiscal printouts
  */
 
+/* Begins a printout from the device's template `number`, 0 to 99; 99 is free text, the only one of models 21 to 28.
+ * The other three forms also choose where it is printed, until NonFiscalPrintoutEnd. Like its lines and its end, it
+ * gives MORWICK_E_RECEIPT_OPEN during a receipt. */
+MORWICK_API int32_t NonFiscalPrintoutBegin(int32_t number);
+MORWICK_API int32_t NonFiscalPrintoutBeginViaDeviceSettingsPrint(int32_t number);
+MORWICK_API int32_t NonFiscalPrintoutBeginInternalPrint(int32_t number);
+MORWICK_API int32_t NonFiscalPrintoutBeginPaperPrint(int32_t number);
+
+/* Begins the most general printout that the connected model has: template 93 or free text, or MORWICK_E_NOT_SUPPORTED.
+ * From model 15 on it does not connect, and the lines and the end keep the way of the last NonFiscalPrintoutBegin: raw
+ * bytes, unless that began template 99. The "File" form prints on paper. */
+MORWICK_API int32_t universalNonFiscalPrintoutBegin(void);
+MORWICK_API int32_t universalNonFiscalPrintoutBeginInternalPrint(void);
+MORWICK_API int32_t universalNonFiscalPrintoutBeginFilePrint(void);
+
+/* Fills line `number` (0 to 99) of the template; the device does not acknowledge it. In the free text of an STX device
+ * `number` is a line code instead, and `addLineFeed` is not used: 10, 30, 20 and 40 are the styles 0 to 3 with flag 1,
+ * 50, 70, 60 and 80 the same with flag 0, and 1 and 90 the device's two special lines; else MORWICK_E_PARAMETER. */
+MORWICK_API int32_t pNonFiscalPrintoutLine(int32_t number, const char* text, int32_t addLineFeed);
+
+/* Prints a free line. A text that begins with 'B' is not printed as such: its rest goes to the device's "qBI" command.
+ * In the free text of an STX device, `text` is any two characters, a line code of two digits, and the line. */
+MORWICK_API int32_t pAddNonFiscalPrintoutLine(const char* text);
+
+/* From model 15 on: a line of free text with one or two texts, each in a style counted from 0. `second` may be null;
+ * the device then gets `layout` in its place. The texts are not converted. Does not connect. */
+MORWICK_API int32_t addNonFiscalPrintoutLineSTX(const char* first, const char* second, uint32_t layout, uint32_t flag,
+                                                int32_t firstStyle, int32_t secondStyle);
+
+/* Ends the printout and, unless it is the free text of an STX device, waits for the printer. */
+MORWICK_API int32_t NonFiscalPrintoutEnd(void);
+
+/* The printout that checks articles: `operation` 1 begins it, 0 adds the article `name`, 2 ends it. `name` is never
+ * null. The byte protocol sends its first 28 characters and `taxRate`; an STX device gets the name alone. */
+MORWICK_API int32_t pControlPrintout(int32_t operation, const char* name, int32_t taxRate);
+
 /* ------------------------------------------------------------------------------------------------------------------
  * Reports
  */
+
+/* Closes the day. Like every report, it gives MORWICK_E_RECEIPT_OPEN during a receipt, and the byte protocol waits for
+ * the printer. With `unconditionally` 0 a day without receipts is not closed: MORWICK_E_NO_SALES, but 0 on an STX
+ * device. The other three forms also choose where it is printed. Any choice for one print ends with the call. */
+MORWICK_API int32_t DailyReport(int32_t unconditionally);
+MORWICK_API int32_t DailyReportViaDeviceSettingsPrint(int32_t unconditionally);
+MORWICK_API int32_t DailyReportInternalPrint(int32_t unconditionally);
+MORWICK_API int32_t DailyReportPaperPrint(int32_t unconditionally);
+
+/* The report from the first date to the second, non-fiscal when `fiscal` is 0. Years are 1 to 99; a part of a date that
+ * cannot be gives MORWICK_E_OUT_OF_RANGE. */
+MORWICK_API int32_t PeriodReport(int32_t fiscal, int32_t yy1, int32_t mm1, int32_t dd1, int32_t yy2, int32_t mm2,
+                                 int32_t dd2);
+
+/* The report of a month, or of a range of daily reports. `fiscal` is 0 or 1, and `year` has two digits. The device's
+ * refusals in the byte protocol are MORWICK_E_REPORT_DATES to MORWICK_E_PARAMETER. */
+MORWICK_API int32_t MonthlyReport(int32_t fiscal, int32_t year, int32_t month);
+MORWICK_API int32_t NumberReport(int32_t fiscal, int32_t firstNumber, int32_t lastNumber);
+
+/* The articles that the device no longer sells because their VAT rate was changed. */
+MORWICK_API int32_t LockedArticlesReport(void);
+
+/* The device's own account of its state. */
+MORWICK_API int32_t PrinterStatusReport(void);
 
 /* ------------------------------------------------------------------------------------------------------------------
  * Readouts

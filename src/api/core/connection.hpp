@@ -15,6 +15,12 @@ int32_t communicationInitInternal(Morwick& facade, int32_t port);
 /// The automatic connection of a body; its failure is recorded and ends the call.
 void connectIfNeeded(Morwick& facade);
 
+/// The same for a body that cannot run while a receipt is open.
+inline void connectOutsideReceipt(Morwick& facade) {
+    connectIfNeeded(facade);
+    requireNoReceipt();
+}
+
 int32_t CommunicationInit(Morwick& facade, int32_t portNo, int32_t baudRate, int32_t timeout);
 int32_t CommunicationInit2(Morwick& facade, const char* address, int32_t port, int32_t timeout);
 int32_t CommunicationEnd(Morwick& facade);

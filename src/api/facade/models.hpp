@@ -58,6 +58,21 @@ inline constexpr ModelSet takeCurrencyPaymentText{{17, ModelSet::onwards}};
 
 // Invoices, printouts and reports
 
+/// On either path.
+inline constexpr ModelSet lackInvoices{35, 36};
+/// The byte path's invoice that names the buyer alone.
+inline constexpr ModelSet takeSimpleInvoice{11, {14, ModelSet::onwards}};
+inline constexpr ModelSet takeBuyerUnconverted{{10, 14}};
+/// The byte path's invoice with both parties.
+inline constexpr ModelSet takeFullInvoice{15, 16, 18, {20, ModelSet::onwards}};
+inline constexpr ModelSet gainFullInvoiceInVersion3{14};
+
+/// Have the free-text printout and no other.
+inline constexpr ModelSet lackTemplates{{21, 28}};
+inline constexpr ModelSet lackGeneralTemplate{{1, 7}};
+inline constexpr ModelSet gainGeneralTemplateInVersion2{8};
+inline constexpr ModelSet gainFreeTextInVersion3{13, 14};
+
 // Readouts and settings
 
 inline constexpr ModelSet takeLongCashierCode{{10, 14}};
