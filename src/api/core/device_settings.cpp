@@ -24,9 +24,7 @@ void writeLongCashierCode(int32_t till, std::string cashier) {
     std::ranges::replace_if(
         cashier, [](unsigned char character) { return character < ' '; }, ' ');
     sendSequence(EscRequest().u8('J').bytes(std::to_string(till), tillWidth).padded(cashier, cashierWidth).written());
-    if (const int32_t code = acknowledgementResult(receiveAnswer(1).u8(1)); code != MORWICK_OK) {
-        failRecorded(code);
-    }
+    checkRecorded(acknowledgementResult(receiveAnswer(1).u8(1)));
 }
 
 void writeShortCashierCode(int32_t till, std::string_view cashier) {

@@ -26,9 +26,7 @@ std::string_view uniqueNumberEsc() {
         run(esc::shortUniqueNumber);
         return dataOf(esc::shortUniqueNumber);
     }
-    if (code != MORWICK_OK) {
-        failRecorded(code);
-    }
+    checkRecorded(code);
     return dataOf(esc::longUniqueNumber);
 }
 

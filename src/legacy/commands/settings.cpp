@@ -1,7 +1,5 @@
 #include "legacy/commands/settings.hpp"
 
-#include <algorithm>
-
 #include "legacy/commands/esc_request.hpp"
 #include "legacy/commands/text_command.hpp"
 #include "legacy/engine/number_text.hpp"
@@ -11,10 +9,6 @@ namespace {
 
 constexpr int32_t firstAttribute = 1;
 constexpr int32_t secondAttribute = 2;
-
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
-}
 
 Answer exchangeFooterLine(Morwick& facade, int32_t line) {
     constexpr std::string_view signature =
@@ -62,7 +56,7 @@ ClockFields readClockSTX(Morwick& facade) {
     const std::string& digits = answer.text();
 
     ClockFields clock{};
-    answer.require(digits.size() == 2 * clock.size() && std::ranges::all_of(digits, isDigit));
+    answer.require(digits.size() == 2 * clock.size() && digits.find_first_not_of("0123456789") == std::string::npos);
     for (size_t index = 0; index < clock.size(); ++index) {
         clock[index] = std::stoi(digits.substr(2 * index, 2));
     }
