@@ -4,9 +4,10 @@ PRESETS := linux sanitize win64 win32
 PRESET  ?= linux
 JOBS    ?= $(shell nproc)
 FILTER  ?= *
+PROTOCOL ?= stx
 SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[ch]' -o -name '*.[ch]pp')
 
-.PHONY: test check build packages format check-format clean
+.PHONY: demo test check build packages format check-format clean
 .NOTPARALLEL:
 
 ## Installs what is missing, checks the formatting, then builds and tests every preset.
@@ -16,6 +17,13 @@ test: packages check-format
 ## The quick form, for one preset: make check PRESET=win64 FILTER='Receipt*'
 check: build
 	GTEST_FILTER='$(FILTER)' ctest --preset $(PRESET) -j $(JOBS)
+
+## Sells a receipt through the shared library to a simulated cash register, and shows it: make demo PROTOCOL=esc
+demo:
+	@scripts/install-packages --only cmake g++ googletest libboost-dev ninja-build
+	@test -f build/linux/build.ninja || cmake --preset linux
+	cmake --build --preset linux -j $(JOBS) --target receipt simulated_register
+	MORWICK_HOME=build/linux/demo build/linux/simulated_register $(PROTOCOL) build/linux/receipt
 
 build:
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)

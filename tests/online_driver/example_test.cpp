@@ -1,8 +1,6 @@
 // examples/online_receipt.c as a program of its own, which reaches the driver through the shared library.
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "devices/host_program.hpp"
 #include "online_driver/printer_fixture.hpp"
 
 namespace quorel {
@@ -12,8 +10,7 @@ class OnlineReceiptExample : public DriverTest {
 protected:
     bool runExample() {
         server.emplace(printer, sim::Link::Tcp);
-        const std::string program = std::filesystem::absolute(ONLINE_RECEIPT_PROGRAM).make_preferred().string();
-        return std::system(('"' + program + "\" 127.0.0.1 " + std::to_string(server->tcpPort())).c_str()) == 0;
+        return sim::runHostProgram(EXAMPLE_PROGRAM, *server);
     }
 };
 

@@ -47,6 +47,7 @@ int32_t OpenEReceipt(Morwick& facade, int32_t firstFlag, int32_t secondFlag) {
         const auto params = std::make_shared<const stx::req::EReceiptParams>(firstFlag != 0, secondFlag != 0);
         facade.ecr()->actionsSet()->LOR(params);
         document.receiptOpen = true;
+        document.nextStxPaymentLine = 1;
         FreeSaleCounterList();
     });
 }

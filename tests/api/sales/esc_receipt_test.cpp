@@ -1,0 +1,279 @@
+#include "api/sales/sales_fixture.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+using sim::bytes;
+using sim::EscRequest;
+using sim::Link;
+using test::le32;
+using test::padded;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EscReceipt : public test::SalesTest {
+protected:
+    int32_t end(int32_t value, int32_t type) {
+        totals.fill(-1);
+        auto& [a, b, c, d, e, f, g] = totals;
+        return ReceiptEndEx2(value, type, &a, &b, &c, &d, &e, &f, &g);
+    }
+
+    /// The commands up to the one that closes the receipt; the wait for the printer follows it.
+    std::vector<EscRequest> takeEndCommands() {
+        std::vector<EscRequest> commands = takeCommands();
+        commands.erase(std::ranges::find(commands, 36, &EscRequest::code), commands.end());
+        return commands;
+    }
+
+    std::array<int32_t, 7> totals{};
+};
+
+TEST_F(EscReceipt, AnItemGoesOutInTheDevicesCodePageAndRateOrder) {
+    device.codePage = "CP852";
+    openEsc(10);
+    int32_t amount = 0;
+    EXPECT_EQ(pReceiptItem(1, "Jabłka"_cp1250.data(), 5, 2, 1500, 3, "kg", 199, &amount), 0);
+    EXPECT_EQ(amount, 299);
+    EXPECT_EQ(pReceiptItemEx(0, std::string(29, 'n').c_str(), 7, 0, 1, 0, "sztuka", 5), 0);
+    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{6, padded(" Jab\x88ka", 29) + "2" + le32(1500) + "\3kg  " +
+                                                              le32(199) + "\x1B\6" + le32(299)},
+                                            EscRequest{5, padded('-' + std::string(29, 'n'), 41) + "0" + le32(1) +
+                                                              "\0sztu"s + le32(5) + "\x1B\5" + le32(5)}));
+}
+
+TEST_F(EscReceipt, TheFormOfAnItemDependsOnItsNameAndTheModel) {
+    const std::tuple<int, int, size_t, int> cases[] = {
+        {2, 1, 30, 6},  {7, 1, 60, 6},  {8, 1, 30, 6},    {8, 2, 60, 5},    {10, 1, 28, 6},
+        {10, 1, 40, 5}, {12, 1, 60, 5}, {5, 1, 41, 176},  {13, 2, 41, 176}, {13, 3, 41, 4},
+        {15, 1, 60, 4}, {46, 1, 60, 4}, {29, 1, 60, 176},
+    };
+    for (const auto& [model, version, length, code] : cases) {
+        openEsc(model, version);
+        EXPECT_EQ(sell(100, 1, std::string(length, 'n')), 0);
+        EXPECT_EQ(takeCodes().back(), code) << "model " << model;
+        EXPECT_EQ(sales.ledger.open()->total(), 100);
+    }
+}
+
+TEST_F(EscReceipt, AMultiLineNameAlwaysHasThreeFurtherLines) {
+    openEsc(15);
+    const std::string first(40, 'a'), second(36, 'b');
+    EXPECT_EQ(sell(100, 2, first + second + "c"), 0);
+    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{4, ' ' + first + second + "\nc\n \n" + le32(1) + "\0szt."s +
+                                                              le32(100) + "\x1B\2" + le32(100)}));
+}
+
+TEST_F(EscReceipt, ItemModeIsOpenedOnceAndTakesNoVoid) {
+    openEsc(10);
+    const std::string a(40, 'a'), b(40, 'b'), c(40, 'c');
+    EXPECT_EQ(pReceiptItemEx(0, (a + "b").c_str(), 1, 0, 1, 0, "kg", 100), 246);
+    EXPECT_EQ(pReceiptItemEx(1, (a + "b").c_str(), 1, 0, 1, 0, "\x1B", 100), 244);
+    EXPECT_EQ(sell(100, 1, a + "\x1B\xB3"), 244);
+    EXPECT_EQ(pReceiptItemEx(1, (a + "b").c_str(), 5, 0, 500, 3, "kg", 199), 0);
+    EXPECT_EQ(sell(5, 1, a + b + c + "d"), 0);
+    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{176, "C\x1B\xB3"},
+                                            EscRequest{176, 'D' + a + '\0' + "0.500 kg   * 1.99 =\n\rb\x1B\xB1" +
+                                                                "a1.00\x1B\xB2\x45\x1B\xB3"},
+                                            EscRequest{176, 'D' + a + '\0' + "1 szt. * 0.05 =\n\r" + b + "\n\r" + c +
+                                                                "\x1B\xB1" + "a0.05\x1B\xB2\x41\x1B\xB3"}));
+    esc.next(176, sim::nak());
+    EXPECT_EQ(sell(5, 1, a + b), 24);
+    EXPECT_EQ(LastError(), 24);
+}
+
+TEST_F(EscReceipt, AFaultyItemIsSentAndTheLastFaultReported) {
+    openEsc(2);
+    const struct {
+        const char* name;
+        int32_t rate, quantity, qac, price, amount, code;
+    } cases[] = {
+        {"Ser", 1, 1, 0, 100, 0, 202},
+        {"Ser", 8, 1, 0, 100, 0, 203},
+        {"Ser", 0, 1'000'000, 0, 100, 0, 205},
+        {"Ser", 0, 0, 5, 100, 0, 206},
+        {"Ser", 0, 0, 5, 0, 0, 208},
+        {"Ser", 1, INT32_MAX, 0, INT32_MAX, 0, 227},
+        {"Chleb razowy", 1, 1500, 3, 199, 298, 209},
+    };
+    for (auto [name, rate, quantity, qac, price, amount, code] : cases) {
+        EXPECT_EQ(pReceiptItem(1, name, rate, 0, quantity, qac, "kg", price, &amount), code);
+        EXPECT_THAT(takeCodes(), ElementsAre(6));
+    }
+}
+
+TEST_F(EscReceipt, WithoutOptimisingOnlyTheDevicesCancellationCounts) {
+    openEsc(10, 1, Link::Serial);
+    EXPECT_EQ(sell(100, 1, "---"), 0);
+    int32_t amount = 298;
+    EXPECT_EQ(pReceiptItem(1, "Ser", 1, 0, 1500, 3, "kg", 199, &amount), 209);
+    EXPECT_EQ(sell(100), 201);
+    EXPECT_THAT(takeCodes(), ElementsAre(6, 80, 6, 80));
+
+    device.printerStatus = 0;
+    openEsc(2, 1, Link::Serial);
+    esc.nth(2, 149, sim::silence());
+    EXPECT_EQ(sell(100), 0);
+    EXPECT_THAT(takeCodes(), ElementsAre(149, 6, 149, 149));
+    EXPECT_EQ(pReceiptItemEx(0, "Chleb razowy", 1, 0, 1, 0, "kg", 101), 210);
+}
+
+TEST_F(EscReceipt, Packages) {
+    openEsc(10);
+    EXPECT_EQ(PackageItem(4, 1, 1, 1), 214);
+    EXPECT_EQ(PackageItemWithName(3, " +258", 65539, 50), 0);
+    EXPECT_THAT(takeCommands(),
+                ElementsAre(EscRequest{80}, EscRequest{80}, EscRequest{23, "-Z" + bytes({2, 1, 3, 0}) + le32(50)}));
+    esc.next(23, sim::nak());
+    EXPECT_EQ(PackageItem(0, 1, 1, 1), 238);
+    EXPECT_EQ(PackageItemWithName(0, "Butelka", 1, 1), 238);
+    EXPECT_EQ(sales.ledger.cancelledCount(), 1);
+    EXPECT_THAT(logText(), testing::HasSubstr("Package must be represented by number, but is: \"Butelka\""));
+}
+
+TEST_F(EscReceipt, TheDeviceAgreesWithTheTotalAfterDiscountsAndAVoid) {
+    for (const int model : {10, 15}) {
+        openEsc(model);
+        sell(1000, 1);
+        sell(2000, 6);
+        EXPECT_EQ(DiscountOrSurcharge(1, 500), 0);
+        EXPECT_EQ(PercentDiscountOrSurcharge(0, 1000), 0);
+        EXPECT_EQ(PrintSubtotal(), 0);
+        const auto commands = takeCommands();
+        EXPECT_THAT(std::vector(commands.begin() + 2, commands.end()),
+                    ElementsAre(EscRequest{24, "-" + le32(500)}, EscRequest{80}, EscRequest{28, "N\xE8\3"},
+                                EscRequest{80}, EscRequest{133}, EscRequest{128}));
+        pReceiptItemEx(0, "Chleb razowy", 1, 0, 1, 0, "szt.", 100);
+        EXPECT_EQ(end(50, 2), 0);
+        EXPECT_THAT(totals, ElementsAre(1000, 0, 0, 0, 0, 0, 1650));
+        EXPECT_EQ(sales.ledger.closed().back().total(), 2700);
+    }
+    openEsc(12);
+    EXPECT_EQ(PercentDiscountOrSurcharge(1, 1000), 213);
+    EXPECT_EQ(DiscountOrSurcharge(1, 1), 210);
+}
+
+TEST_F(EscReceipt, TheEndWorksOutTheAmountToPay) {
+    const std::tuple<int32_t, int32_t, std::vector<EscRequest>> cases[] = {
+        {10, 0, {{27, "\x0A"}, {7, le32(949)}}},          {0, 0, {{7, le32(1055)}}}, {100, 0, {{7, le32(1055)}}},
+        {55, 1, {{25, "-" + le32(55)}, {7, le32(1000)}}}, {5, 3, {{7, le32(1055)}}},
+    };
+    for (const auto& [value, type, commands] : cases) {
+        openEsc(7);
+        sell(1000, 1);
+        sell(55, 2);
+        skipRecords();
+        EXPECT_EQ(end(value, type), 0);
+        EXPECT_EQ(takeEndCommands(), commands);
+        EXPECT_THAT(totals, testing::Each(0));
+    }
+}
+
+TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
+    device.codePage = "CP852";
+    for (const auto& [model, letter] : {std::pair{10, '\xB3'}, {15, '\x88'}}) {
+        openEsc(model);
+        sell(1000);
+        EXPECT_EQ(pFillPayment(5, "KARTA", 1, 0), 215);
+        EXPECT_EQ(pFillPayment(2, "GOTÓWKA"_cp1250.data(), 1200, 200), 0);
+        EXPECT_EQ(pCurrencyPayment2(300, 1200, 200, 0, 0), 0);
+        EXPECT_EQ(pCurrencyPayment1("EURO", "4,00", 1, 250, 0), 0);
+        EXPECT_EQ(xFillLines(12, std::string(300, '\xB3').c_str()), 5);
+        skipRecords();
+        EXPECT_EQ(ReceiptEnd(0), 0);
+        const std::string cash = padded("\2GOT\xE0WKA", 14);
+        EXPECT_THAT(
+            takeEndCommands(),
+            ElementsAre(EscRequest{131, "EUR4,00      \1" + le32(250)},
+                        EscRequest{132, le32(300) + le32(1200) + le32(0) + le32(200)}, EscRequest{7, le32(1000)},
+                        EscRequest{129, cash + le32(1200)}, EscRequest{130, cash + le32(200)},
+                        EscRequest{9, '<' + std::string(255, letter) + '\n'}, EscRequest{133}));
+    }
+}
+
+TEST_F(EscReceipt, SixLinesFitAndErasingForgetsThem) {
+    openEsc(7);
+    for (const int32_t freeLines : {5, 4, 3, 2, 1, 0}) {
+        EXPECT_EQ(xFillLines(1, "a"), freeLines);
+    }
+    int32_t freeLines = -1;
+    EXPECT_EQ(sFillLines(1, "a", &freeLines), 216);
+    EXPECT_EQ(freeLines, 0);
+    pFillPayment(1, "KARTA", 100, 0);
+    EXPECT_EQ(EraseLines(), 0);
+    EXPECT_EQ(ErasePayments(), 0);
+    EXPECT_EQ(ReceiptEnd(0), 0) << "an empty receipt is refused, and nothing is lost";
+    EXPECT_THAT(takeCodes(), ElementsAre(7, 36));
+}
+
+TEST_F(EscReceipt, AnEndThatFailsIsNeverASuccess) {
+    openEsc(7);
+    esc.next(36, sim::silence());
+    EXPECT_EQ(ReceiptEnd(0), 64);
+
+    device.printerStatus = 0;
+    openEsc(7);
+    for (int item = 0; item < 256; ++item) {
+        sell(1);
+    }
+    server->settle();
+    sales.ledger.changeTotal(1);
+    EXPECT_EQ(ReceiptEnd(0), 24);
+    EXPECT_EQ(ReceiptEnd(0), 201);
+}
+
+TEST_F(EscReceipt, AClosedReceiptGivesTheResultOfTheWaitAndEndsOptimising) {
+    openEsc(15);
+    sell(100);
+    esc.next(133, sim::ack + le32(100) + '\1' + std::string(30, '\0'));
+    esc.next(149, bytes({0x02}));
+    EXPECT_EQ(end(0, 0), 109);
+    EXPECT_THAT(totals, testing::Each(0)) << "a total beyond 32 bits";
+    EXPECT_EQ(sales.ledger.closed().size(), 1U);
+
+    skipRecords();
+    EXPECT_EQ(PrintResume(), 0);
+    EXPECT_THAT(takeCodes(), ElementsAre(149, 42, 149, 149, 148, 149));
+    ReceiptBegin();
+    sell(100);
+    EXPECT_EQ(takeCodes().back(), 80);
+}
+
+TEST_F(EscReceipt, PaymentsSentAtOnce) {
+    openEsc(10);
+    EXPECT_EQ(pSendPayment(4, "KARTA", 0, 0), 0);
+    EXPECT_EQ(pCurrencyPayment2(1, 2, 3, 1, 1), 0);
+    EXPECT_EQ(pCurrencyPayment2(1, 2, 3, 2, 1), 0);
+    EXPECT_EQ(pAdditionalCurrencyPayment(2, 1, "EURO", 100, 43215, 4, 432), 0);
+    EXPECT_EQ(pAdditionalCurrencyPayment(2, 1, "EU", 100, 43215, 4, 432), 231);
+    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{129, padded("\4KARTA", 14) + le32(0)},
+                                            EscRequest{130, padded("\4KARTA", 14) + le32(0)},
+                                            EscRequest{132, le32(1) + le32(2) + le32(3) + le32(0)},
+                                            EscRequest{132, le32(1) + le32(2) + le32(3) + le32(3)},
+                                            EscRequest{8, "\2\1EUR" + le32(100) + le32(43215) + '\4' + le32(432)}));
+
+    openEsc(4, 5);
+    EXPECT_EQ(pCurrencyPayment1("EUR", "4", 1, 1, 1), 213);
+    EXPECT_EQ(pCurrencyPayment2(1, 2, 3, 2, 1), 213);
+    EXPECT_EQ(pAdditionalCurrencyPayment(1, 0, "EUR", 1, 1, 0, 1), 213);
+    EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
+TEST_F(EscReceipt, ThePurchasersTaxNumberByModel) {
+    const std::string line(42, '1');
+    connectEsc(13, 2);
+    EXPECT_EQ(pReceiptPurchaserNIP("526"), 213);
+    connectEsc(13, 3);
+    EXPECT_EQ(pReceiptPurchaserNIP((line + "2").c_str()), 239);
+    EXPECT_EQ(LastError(), 239);
+    EXPECT_EQ(pReceiptPurchaserNIP("526"), 0);
+    EXPECT_THAT(takeCommands(), Contains(EscRequest{75, "526" + std::string(39, '\0')}));
+
+    connectEsc(15);
+    EXPECT_EQ(pReceiptPurchaserNIP((line + "2").c_str()), 0);
+    EXPECT_EQ(pReceiptPurchaserNIP("526"), 0);
+    EXPECT_THAT(takeFrames(), ElementsAre("LNP|OA" + line + ";B2", "LNP|OA526;B"));
+}
+
+}  // namespace
