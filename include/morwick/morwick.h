@@ -245,8 +245,8 @@ MORWICK_API int32_t PrintResume(void);
  */
 
 /* Collects a payment; 13 characters of the name are used. `paymentNo` is 1 to 7, on the byte protocol 1 to 4. Online
- * models tell the form of payment from the start of the name: GOTOWKA, KARTA, BON, CZEK, KREDYT, PRZELEW, VOUCHER, BLIK
- * or PLATNOSC MOBILNA, in either case and with or without Polish letters. None of these talks to the device. */
+ * models tell the form of payment from the start of the name, such as GOTOWKA, KARTA, BON, CZEK, KREDYT, PRZELEW,
+ * VOUCHER or BLIK, in either case and with or without Polish letters. None of these talks to the device. */
 MORWICK_API int32_t pFillPayment(int32_t paymentNo, const char* paymentName, int32_t total, int32_t change);
 MORWICK_API int32_t sFillPayment(int32_t paymentNo, const char* paymentName, int32_t total, int32_t change);
 MORWICK_API int32_t ErasePayments(void);

@@ -58,9 +58,13 @@ void sendLineEsc(const AdditionalLineSlot& line) {
     check(tryRun(esc::additionalLine, request));
 }
 
+bool isTaken(const AdditionalLineSlot& slot) {
+    return slot.type != AdditionalLineSlot::free;
+}
+
 void sendCollectedLines(auto send) {
     for (AdditionalLineSlot& line : document.additionalLines) {
-        if (line.type != AdditionalLineSlot::free) {
+        if (isTaken(line)) {
             send(line);
             line = {};
         }
@@ -82,12 +86,12 @@ int32_t pFillLines(Morwick& facade, int32_t number, const char* line, int32_t* f
         }
         displayDebugInformation(facade, "Sent to functon pFillLines:\n1.Number: %d\n2.Line: %s\n", number, line);
 
-        auto& slots = document.additionalLines;
-        const auto freeCount = std::ranges::count(slots, AdditionalLineSlot::free, &AdditionalLineSlot::type);
+        // An end that failed half-way leaves free slots before the lines that it did not send.
+        const auto freeSlots = std::ranges::stable_partition(document.additionalLines, isTaken);
         *freeLines = 0;
-        require(freeCount > 0, MORWICK_E_NO_FREE_LINE);
-        *(slots.end() - freeCount) = {number, std::string(readHostText(line, longestLine))};
-        *freeLines = static_cast<int32_t>(freeCount - 1);
+        require(!freeSlots.empty(), MORWICK_E_NO_FREE_LINE);
+        freeSlots.front() = {number, std::string(readHostText(line, longestLine))};
+        *freeLines = static_cast<int32_t>(freeSlots.size() - 1);
     });
 }
 

@@ -257,6 +257,20 @@ TEST_F(StxReceipt, ARefusedLineOrCloseLeavesTheReceiptOpen) {
     EXPECT_EQ(ReceiptEnd(0), 0);
 }
 
+TEST_F(StxReceipt, ALineThatAFailedEndLeftIsNotOverwritten) {
+    openStx(17);
+    xFillLines(1, "sent");
+    xFillLines(1, "left");
+    device.nth(2, "LAL", sim::refuse(37));
+    EXPECT_EQ(ReceiptEnd(0), 254);
+    EXPECT_EQ(xFillLines(1, "added"), 4);
+    skipRecords();
+    ReceiptEnd(0);
+    auto frames = takeFrames();
+    frames.resize(2);
+    EXPECT_THAT(frames, ElementsAre("LAL|QAARESZTA;BAleft;D1", "LAL|QAARESZTA;BAadded;D1"));
+}
+
 TEST_F(StxReceipt, TotalsAreReadByKindAndRate) {
     using namespace morw::api;
     connectStx(17);
