@@ -20,6 +20,7 @@ set(WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers $<
 
 if(WIN32)
     set(SYSTEM_FOLDER windows)
+    enable_language(RC)
     add_compile_definitions(WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
     add_link_options(-static)  # each DLL is one file that needs only system DLLs
 else()

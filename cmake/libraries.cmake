@@ -1,17 +1,24 @@
-# A driver library that exports the names in cmake/exports/<name>.txt and no others.
-function(add_driver_library name objects)
+# A driver library that exports the names in cmake/exports/<name>.txt and no others, and the test that it does.
+function(add_driver_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OBJECTS;VERSION;DESCRIPTION" "")
     add_library(${name} SHARED)
-    target_link_libraries(${name} PRIVATE ${objects} platform)
+    target_link_libraries(${name} PRIVATE ${arg_OBJECTS} platform)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/include)
 
     set(export_list ${PROJECT_SOURCE_DIR}/cmake/exports/${name}.txt)
     if(WIN32)
         set_target_properties(${name} PROPERTIES PREFIX "")
+        string(REPLACE . , version_numbers ${arg_VERSION}.0)
+        configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${name}.rc @ONLY)
+        target_sources(${name} PRIVATE ${PROJECT_BINARY_DIR}/${name}.rc)
     else()
         write_version_script(${export_list} ${PROJECT_BINARY_DIR}/${name}.map)
         target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_BINARY_DIR}/${name}.map LINKER:-z,defs)
         set_target_properties(${name} PROPERTIES LINK_DEPENDS ${PROJECT_BINARY_DIR}/${name}.map)
     endif()
+
+    add_test(NAME ${name}.exports
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-exports ${CMAKE_OBJDUMP} $<TARGET_FILE:${name}> ${export_list})
 endfunction()
 
 # Hidden visibility leaves the standard library's template instances visible; a version script hides them too.
