@@ -90,6 +90,8 @@ public:
     void nth(int n, OneShot reply) { oneShots_.push_back({std::nullopt, n, std::move(reply)}); }
     /// For the n-th request of this command from now.
     void nth(int n, Key command, OneShot reply) { oneShots_.push_back({std::move(command), n, std::move(reply)}); }
+    /// Drops the replies that are still due.
+    void forgetOneShots() { oneShots_.clear(); }
 
     /// The requests since the record was last taken or cleared, the refused and unanswered ones too.
     const std::vector<Request>& requests() const { return requests_; }

@@ -1,0 +1,237 @@
+// Each exchange of a document struck in turn by each fault. Whatever happens, a call gives 0 only when the device
+// booked what it asked for, nothing is sent twice, and after reconnecting the next receipt goes through.
+
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "api/sales/sales_fixture.hpp"
+
+namespace {
+
+using Step = std::pair<const char*, std::function<int32_t()>>;
+using Steps = std::vector<Step>;
+
+int32_t sell(int32_t sale, const char* name, int32_t price) {
+    return pReceiptItemEx(sale, name, 1, 0, 1, 0, "szt.", price);
+}
+
+/// What a till sends for one receipt, paid in two forms.
+constexpr int64_t receiptTotal = 1649;
+const Steps receipt{
+    {"conditions", [] { return ReceiptConditions(); }},
+    {"begin", [] { return ReceiptBegin(); }},
+    {"bread", [] { return sell(1, "Chleb", 450); }},
+    {"cheese", [] { return sell(1, "Ser", 1299); }},
+    {"discount", [] { return DiscountOrSurcharge(1, 100); }},
+    {"candle", [] { return sell(1, "Świeca"_cp1250.data(), 700); }},
+    {"void", [] { return sell(0, "Świeca"_cp1250.data(), 700); }},
+    {"card", [] { return pFillPayment(1, "KARTA", 1000, 0); }},
+    {"cash", [] { return pFillPayment(2, "GOTÓWKA"_cp1250.data(), 1000, 351); }},
+    {"end", [] { return ReceiptEnd(0); }},
+};
+
+const Steps invoice{
+    {"begin", [] { return pInvoiceBegin("FV/7", "Hurtownia", "ul. Polna 1", "", "", "", "", "5260250274"); }},
+    {"bread", [] { return sell(1, "Chleb", 450); }},
+    {"end", [] { return ReceiptEnd(0); }},
+};
+
+const Steps dailyReport{
+    {"report", [] { return DailyReport(1); }},
+};
+
+struct Fault {
+    const char* name;
+    std::function<sim::Reply()> make;
+};
+
+const Fault faults[] = {
+    {"silence", sim::silence},
+    {"damage", sim::corrupt},
+    {"refusal", [] { return sim::refuse(37); }},
+    {"hang-up", sim::hangUp},
+};
+
+enum class Protocol { Stx, Esc };
+
+struct Document {
+    const char* name;
+    Protocol protocol;
+    int model;
+    sim::Link link;
+    const Steps* steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const Document& document) {
+    return out << document.name;
+}
+
+/// The device's books, as far as a call can change them.
+struct Books {
+    explicit Books(const sim::Ledger& ledger)
+        : closed(ledger.closed().size()), cancelled(ledger.cancelledCount()), reports(ledger.dailyReportCount()) {
+        if (const auto& open = ledger.open()) {
+            lines = open->lines.size();
+            worth = open->total();
+        }
+        if (closed > 0) {
+            lastClosedTotal = ledger.closed().back().total();
+        }
+    }
+
+    /// What a call changed.
+    std::string change(const Books& before) const {
+        std::ostringstream out;
+        out << "lines " << lines - before.lines << ", worth " << worth - before.worth << ", closed "
+            << closed - before.closed << " (last for " << lastClosedTotal << "), cancelled "
+            << cancelled - before.cancelled << ", reports " << reports - before.reports;
+        return out.str();
+    }
+
+    int64_t lines = 0;
+    int64_t worth = 0;
+    int64_t closed;
+    int64_t lastClosedTotal = 0;
+    int64_t cancelled;
+    int64_t reports;
+};
+
+struct StepOutcome {
+    int32_t result;
+    /// What the device booked during the step.
+    std::string booked;
+    /// How many frames and byte commands the device had received when the step ended.
+    size_t framesAfter;
+    size_t commandsAfter;
+};
+
+/// What happened in one run of a document's steps.
+struct Outcome {
+    std::vector<StepOutcome> steps;
+    /// Each request that changes the device, and how often it came.
+    std::map<std::string, int> requests;
+};
+
+/// Questions may be asked again while the driver waits for the printer: status bytes, totals, the open receipt.
+bool isQuestion(const sim::EscRequest& command) {
+    static const std::set<int> questions{80, 95, 102, 133, 148, 149, 150, 155, 209, 245};
+    return questions.contains(command.code);
+}
+
+class FaultSweep : public test::SalesTest, public testing::WithParamInterface<Document> {
+protected:
+    void connectTo(const Document& document) {
+        sales.wideRateTotals = document.model == 8 || document.model >= 15;
+        document.protocol == Protocol::Stx ? connectStx(document.model, document.link)
+                                           : connectEsc(document.model, std::nullopt, document.link);
+        skipRecords();
+        sales.ledger = {};
+    }
+
+    /// Runs the steps until one fails, as a till would.
+    Outcome runSteps(const Steps& steps) {
+        Outcome run;
+        for (const auto& [name, call] : steps) {
+            const Books before(sales.ledger);
+            const int32_t result = call();
+            server->settle();
+            run.steps.push_back(
+                {result, Books(sales.ledger).change(before), device.requests().size(), esc.requests().size()});
+            if (result != MORWICK_OK) {
+                break;
+            }
+        }
+        for (const std::string& frame : device.takeRequests()) {
+            ++run.requests["frame " + frame];
+        }
+        for (const sim::EscRequest& command : esc.takeRequests()) {
+            if (!isQuestion(command)) {
+                ++run.requests[testing::PrintToString(command)];
+            }
+        }
+        return run;
+    }
+
+    /// What a till does after a failed document: gives it up, connects again and sells the next one.
+    void recoverAndSell(const std::string& strike, std::vector<std::string>& faultsFound) {
+        ReceiptCancel();
+        ErasePayments();
+        CommunicationEnd();
+        server->settle();
+        const int32_t connected = reconnect();
+        const Outcome next = runSteps(receipt);
+        const bool sold = connected == MORWICK_OK && next.steps.size() == receipt.size() &&
+                          next.steps.back().result == MORWICK_OK && !sales.ledger.closed().empty() &&
+                          sales.ledger.closed().back().total() == receiptTotal;
+        if (!sold) {
+            faultsFound.push_back(strike + ": the next receipt did not go through (connect " +
+                                  std::to_string(connected) + ", then " + receipt[next.steps.size() - 1].first +
+                                  " gave " + std::to_string(next.steps.back().result) + ")");
+        }
+    }
+};
+
+TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
+    const Document& document = GetParam();
+    const Steps& steps = *document.steps;
+    connectTo(document);
+    const Outcome clean = runSteps(steps);
+    ASSERT_EQ(clean.steps.size(), steps.size());
+    ASSERT_EQ(clean.steps.back().result, MORWICK_OK);
+
+    std::vector<std::string> faultsFound;
+    for (const bool onFrame : {true, false}) {
+        const auto exchangesAfter = [onFrame](const StepOutcome& step) {
+            return onFrame ? step.framesAfter : step.commandsAfter;
+        };
+        for (size_t exchange = 1; exchange <= exchangesAfter(clean.steps.back()); ++exchange) {
+            for (const Fault& fault : faults) {
+                connectTo(document);
+                const int n = static_cast<int>(exchange);
+                onFrame ? device.nth(n, fault.make()) : esc.nth(n, fault.make());
+                const std::string strike =
+                    std::string(fault.name) + " at " + (onFrame ? "frame " : "command ") + std::to_string(exchange);
+                const Outcome struck = runSteps(steps);
+
+                for (size_t step = 0; step < struck.steps.size(); ++step) {
+                    const StepOutcome& outcome = struck.steps[step];
+                    const bool struckHere = exchange <= exchangesAfter(outcome) &&
+                                            (step == 0 || exchange > exchangesAfter(struck.steps[step - 1]));
+                    // Over TCP nothing acknowledges a byte-protocol line: a hang-up shows at the next answer.
+                    const bool unacknowledged = struckHere && !onFrame && document.link == sim::Link::Tcp &&
+                                                std::string_view(fault.name) == "hang-up";
+                    if (outcome.result == MORWICK_OK && outcome.booked != clean.steps[step].booked && !unacknowledged) {
+                        faultsFound.push_back(strike + ": " + steps[step].first + " gave 0, but the device booked " +
+                                              outcome.booked + " in place of " + clean.steps[step].booked);
+                    }
+                }
+                for (const auto& [request, count] : struck.requests) {
+                    const auto expected = clean.requests.find(request);
+                    if (expected != clean.requests.end() && count > expected->second) {
+                        faultsFound.push_back(strike + ": sent " + std::to_string(count) + " times: " + request);
+                    }
+                }
+
+                recoverAndSell(strike, faultsFound);
+                device.forgetOneShots();
+                esc.forgetOneShots();
+            }
+        }
+    }
+    EXPECT_THAT(faultsFound, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, FaultSweep,
+    testing::Values(Document{"StxReceiptOverTcp", Protocol::Stx, 30, sim::Link::Tcp, &receipt},
+                    Document{"StxReceiptOverSerial", Protocol::Stx, 17, sim::Link::Serial, &receipt},
+                    Document{"EscReceiptOverTcp", Protocol::Esc, 46, sim::Link::Tcp, &receipt},
+                    Document{"EscReceiptOverSerial", Protocol::Esc, 10, sim::Link::Serial, &receipt},
+                    Document{"StxInvoice", Protocol::Stx, 30, sim::Link::Tcp, &invoice},
+                    Document{"StxDailyReport", Protocol::Stx, 30, sim::Link::Tcp, &dailyReport},
+                    Document{"EscDailyReport", Protocol::Esc, 46, sim::Link::Tcp, &dailyReport}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
