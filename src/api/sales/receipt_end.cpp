@@ -86,11 +86,14 @@ void closeReceiptEsc(Morwick& facade) {
 }
 
 void receiptEndEsc(Morwick& facade, int32_t value, int32_t type, const RateOutputs& totals) {
-    if (const int32_t code = resultOf([&] { sendSettlementEsc(facade, value, type); }); code != MORWICK_OK) {
+    const int32_t code = resultOf([&] {
+        sendSettlementEsc(facade, value, type);
+        reportRateTotalsEsc(totals);
+    });
+    if (code != MORWICK_OK) {
         connection.transmissionOptimized = false;
         fail(code);
     }
-    reportRateTotalsEsc(totals);
     closeReceiptEsc(facade);
 }
 

@@ -76,8 +76,10 @@ int32_t printServiceReport(Morwick& facade, std::string_view signature, ReportKi
 }  // namespace
 
 int32_t DailyReport(Morwick& facade, int32_t unconditionally) {
-    const int32_t code = runBody(facade, "int32_t DailyReport(morw::Morwick&, int32_t)", Gate::Refuse, [&] {
-        facade.tracePoint("DailyReport", "entry");
+    const Trace trace(facade, "int32_t DailyReport(morw::Morwick&, int32_t)");
+    // Written even when an earlier error refuses the report.
+    facade.tracePoint("DailyReport", "entry");
+    const int32_t code = runGuarded(facade, Gate::Refuse, Ladder::Standard, [&] {
         displayDebugInformation(facade, "Sent to function DailyReport:\n1.Unconditionally: %d\n", unconditionally);
         connectOutsideReceipt(facade);
         usesStx() ? dailyReportSTX(facade, unconditionally != 0) : dailyReportEsc(facade, unconditionally != 0);

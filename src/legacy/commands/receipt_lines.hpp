@@ -29,7 +29,7 @@ struct SaleLine {
 };
 
 /// An `amount` of 0 is replaced by the line's value. Head and paper are checked again after the device has taken the
-/// line.
+/// line, so a raised head or a lack of paper can be the result of a line that was sold: a blind retry sells it twice.
 void receiptItemSTX(Morwick& facade, const SaleLine& line, std::string_view description, int32_t& amount);
 
 /// `kind`: 0 and 1 enter, 2 and 3 take back; the even ones a package sold, the odd ones a package returned.

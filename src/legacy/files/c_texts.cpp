@@ -21,7 +21,8 @@ void extend(char* text, char character, bool atFront) {
 }  // namespace
 
 uint8_t JednakoweNapisy(const char* first, const char* second) {
-    return first != nullptr && second != nullptr && std::strcmp(first, second) == 0;
+    // A host's buffer ends after `hostTextCapacity` bytes, even when no zero ends its text.
+    return first != nullptr && second != nullptr && std::strncmp(first, second, morw::hostTextCapacity) == 0;
 }
 
 void ZerowanieNapisu(char* text) {

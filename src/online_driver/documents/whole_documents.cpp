@@ -45,13 +45,12 @@ std::optional<int64_t> awaitTotal(OnlineFDev& device, Document document, std::st
     return std::nullopt;
 }
 
+// The mark comes first: when the start total is missing, code 215 still asks for the totals of this document.
 bool beginDocument(OnlineFDev& device, Document document) {
     gDocumentState = {};
+    gDocumentState.markOpen(document);
     const std::optional<int64_t> total = awaitTotal(device, document, "Brak danych porównania kwoty startowej"_cp1250);
-    if (total) {
-        gDocumentState.markOpen(document);
-        gDocumentState.startTotal = *total;
-    }
+    gDocumentState.startTotal = total.value_or(0);
     return total.has_value();
 }
 

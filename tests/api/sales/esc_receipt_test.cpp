@@ -238,6 +238,15 @@ TEST_F(EscReceipt, AClosedReceiptGivesTheResultOfTheWaitAndEndsOptimising) {
     ReceiptBegin();
     sell(100);
     EXPECT_EQ(takeCodes().back(), 80);
+
+    openEsc(15);
+    sell(100);
+    esc.next(133, sim::silence());
+    EXPECT_EQ(end(0, 0), 64);
+    EXPECT_EQ(LastError(), 64);
+    skipRecords();
+    sell(100);
+    EXPECT_EQ(takeCodes().back(), 80) << "so does an end that fails";
 }
 
 TEST_F(EscReceipt, PaymentsSentAtOnce) {

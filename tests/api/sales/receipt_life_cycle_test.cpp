@@ -75,6 +75,18 @@ TEST_F(ReceiptLifeCycle, AnStxBeginWaitsForThePrinterAndNamesTheDestination) {
     EXPECT_THAT(takeFrames(), ElementsAre("YSR|R4", "LPC", "YSR|R2", "YSR|R3", "LOR"));
 }
 
+TEST_F(ReceiptLifeCycle, AnStxBeginForgetsAReceiptThatTheDeviceCancelled) {
+    connectStx(30);
+    ASSERT_EQ(ReceiptBegin(), 0);
+    sales.ledger.cancel();
+    device.statusGroups[4] = 0x800;
+    device.next("LOR", sim::refuse(37));
+    skipRecords();
+    EXPECT_EQ(ReceiptBegin(), 254);
+    EXPECT_EQ(sell(100), 201);
+    EXPECT_THAT(takeFrames(), ElementsAre("YSR|R4", "LPC", "YSR|R2", "YSR|R3", "LOR"));
+}
+
 TEST_F(ReceiptLifeCycle, AReceiptThatNeverBeganIsNeverReportedAsBegun) {
     connectStx(30);
     const std::tuple<sim::Reply, int, int> cases[] = {

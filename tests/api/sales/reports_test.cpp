@@ -1,4 +1,6 @@
 #include "api/api_fixture.hpp"
+#include "api/facade/load.hpp"
+#include "legacy/engine/error_cells.hpp"
 
 namespace {
 
@@ -154,6 +156,16 @@ TEST_F(Reports, NoneIsPrintedDuringAnInvoice) {
                             NumberReport(1, 1, 2), LockedArticlesReport(), PrinterStatusReport()}),
                 testing::Each(200));
     EXPECT_EQ(LastError(), 200);
+    EXPECT_THAT(takeFrames(), IsEmpty());
+}
+
+TEST_F(Reports, DailyReportMarksItsEntryEvenWhenAPendingErrorRefusesIt) {
+    reload("LogLevel=3\n");
+    connectStx(30);
+    morw::theMorwick().forceErrorMode(std::nullopt);
+    morw::legacy::LegacyErrorByte = 21;
+    EXPECT_EQ(DailyReport(1), 1);
+    EXPECT_THAT(logText(), HasSubstr("DailyReport::entry"));
     EXPECT_THAT(takeFrames(), IsEmpty());
 }
 

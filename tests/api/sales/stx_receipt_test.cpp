@@ -86,6 +86,22 @@ TEST_F(StxReceipt, NoTextCanAddFields) {
     EXPECT_EQ(xFillLines(1, "a"), 5);
 }
 
+TEST_F(StxReceipt, ExportedLinesAreSentWhateverFailedBefore) {
+    openStx(17);
+    sell(1000);
+    skipRecords();
+    using Call = int32_t (*)();
+    for (const Call call : {
+             +[] { return FillPaymentSTX(1, "Czek", 100, 0, 0); },
+             +[] { return fillAdditionalReceiptLinesSTX("a", "b", 0, 1, 0, 0); },
+             +[] { return discountOrSurchargeToSubtotalSTX(1, 10, 1, 1, 0, 0, nullptr); },
+         }) {
+        EXPECT_EQ(sell(100, 8), 203);
+        EXPECT_EQ(call(), 0);
+    }
+    EXPECT_THAT(takeFrames(), ElementsAre("LBP|KA1;BCzek;C1,00", "LAL|QAAa;BAb;D1", "LDS|IAA1~B0,10;B1"));
+}
+
 TEST_F(StxReceipt, OnlineModelsCheckThePrinterAroundAnItem) {
     openStx(32);
     EXPECT_EQ(sell(100), 0);

@@ -1,3 +1,4 @@
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "legacy/files/text_layout.hpp"
 #include "morwick/morwick.h"
 #include "platform/cp1250.hpp"
+#include "runtime/host_buffer.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -71,6 +73,12 @@ TEST(CTexts, ExtendsATextAtEitherEndUntilItsBufferIsFull) {
 TEST(CTexts, ComparesBytesAndSurvivesNullPointers) {
     EXPECT_EQ(JednakoweNapisy("", ""), 1);
     EXPECT_EQ(JednakoweNapisy("a", "A") + JednakoweNapisy("a", "ab") + JednakoweNapisy(nullptr, ""), 0);
+    // Two full buffers without a terminator are compared up to their end and no further.
+    std::string first(morw::hostTextCapacity, 'a');
+    std::string second = first;
+    first += 'b';
+    second += 'c';
+    EXPECT_EQ(JednakoweNapisy(first.c_str(), second.c_str()), 1);
     ZerowanieNapisu(nullptr);
     DolaczenieZnakuDoNapisu(nullptr, 'x');
     DolaczenieNapisuDoZnaku('x', nullptr);

@@ -124,6 +124,14 @@ TEST_F(HostTexts, AreReadNoFurtherThanTheirField) {
     EXPECT_EQ(sent(), frame("10$o" + std::string(18, 'x') + '\r' + std::string(18, 'y') + '\r'));
 }
 
+// Neither ESC nor CR of a host's text may end the frame or shift the fields behind it, converted or not.
+TEST_F(HostTexts, GoOutWithBlanksForEscAndCr) {
+    EXPECT_EQ(run(QREL_SEND_TEXT, Code41Record{"a\x1B\\\rb"}), 0);
+    EXPECT_EQ(run(QREL_SELECT_RANGE_BY_TEXTS, Code44Record{"\r\x1BP", "x\ry"}), 0);
+    EXPECT_EQ(run(QREL_SET_SERVICE_ENTRY, Code65Record{7, "\x1B\r"}), 0);
+    EXPECT_EQ(sent(), frame("100;1$za \\ b\r") + frame("10$o  P\rx y\r") + frame("@SERW  \r7/"));
+}
+
 TEST_F(HostTexts, OfOpenWidthEndOnlyAtTheirNul) {
     for (const size_t length : {1U, 3000U}) {
         std::vector<char> record(12 + length + 1);  // exactly sized, so that the sanitizer sees a read past it

@@ -217,6 +217,16 @@ std::vector<FrameCase> closings() {
 
 INSTANTIATE_TEST_SUITE_P(Documents, SentFrames, testing::Values(reports(), printouts(), lines(), closings()));
 
+using Printouts = PrinterTest;
+
+TEST_F(Printouts, SendTheHeaderTextAsGivenAlsoWhenTextsAreUtf8) {
+    ASSERT_EQ(run(QREL_TEXTS_ARE_UTF8), 0);
+    PrintoutRecord record{.lines = {"ł"}, .headerText = "ł", .headerMode = 1};
+    EXPECT_EQ(run(QREL_PRINTOUT_BEGIN, record), 0);
+    EXPECT_EQ(run(QREL_PRINTOUT_LINES, record), 0);
+    EXPECT_EQ(sent(), frame("0;0;0;0;1;$w\xC5\x82\r") + frame("0;0;0;0;0;0;0$w\x92\r"));
+}
+
 using Reports = PrinterTest;
 
 TEST_F(Reports, WithAWildItemCountAreRefused) {

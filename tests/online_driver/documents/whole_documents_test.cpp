@@ -188,6 +188,13 @@ TEST_F(WholeDocuments, WaitTwelveTimesForTheTotals) {
     EXPECT_EQ(logLines().back(), noTotalsLine);
     EXPECT_EQ(clock->skipped().count(), 2 * 12 * 5000);
     EXPECT_EQ(run(QREL_CHECK_DOCUMENT_TOTAL), 0);
+
+    // A document whose start total is missing is still the one that code 215 asks about.
+    printer.ignore("#s");
+    EXPECT_EQ(printInvoice(0), -1);
+    mnemonics();
+    EXPECT_EQ(run(QREL_CHECK_DOCUMENT_TOTAL), -1);
+    EXPECT_EQ(mnemonics(), "DLE DLE ENQ $r #s");
 }
 
 }  // namespace

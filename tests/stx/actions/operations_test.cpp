@@ -1,6 +1,8 @@
 // Every operation: the bytes it sends, the record it reads, and the families that accept it.
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 #include "stx/actions/actions_fixture.hpp"
@@ -9,6 +11,7 @@
 namespace morw::stx::act {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Set = const ActionsSet&;
@@ -58,6 +61,7 @@ struct Case {
     Family family;
     /// Runs the operation and lists the members of its result.
     std::function<std::string(Set)> run;
+    /// The requests sent, one a line.
     std::string request;
     std::string answer = "";
     std::string result = "done";
@@ -112,6 +116,8 @@ const Case cases[] = {
          return listed(line->lineNo(), line->text());
      },
      "yHR va3", "va3;bShop", "3 Shop"},
+    // The device has no answer for line 2, which ends the name quietly.
+    {"yHR_name", Default, [](Set s) { return s.yHR_name()->text(); }, "yHR va1\nyHR va2", "va1;bShop", "Shop\n"},
     {"yHW_name", Default, [](Set s) { return done(s.yHW_name(req::SetHeaderLine::create(2, "Shop"))); },
      "yHW va2;bShop"},
 
@@ -262,13 +268,22 @@ const std::map<std::string, std::set<Family>> acceptedBy = {
     {"YJR", {EReceipt}},
 };
 
-using Operations = ActionsTest;
+class Operations : public ActionsTest {
+protected:
+    std::string requests() const {
+        std::string lines;
+        for (const std::string& request : transport.sent) {
+            lines += (lines.empty() ? "" : "\n") + request;
+        }
+        return lines;
+    }
+};
 
 TEST_F(Operations, SendTheirRequestAndReadTheirRecord) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.request);
         EXPECT_EQ(each.run(set(each.family, each.answer)), each.result);
-        EXPECT_THAT(transport.sent, ElementsAre(each.request));
+        EXPECT_EQ(requests(), each.request);
     }
 }
 
@@ -311,6 +326,27 @@ TEST_F(Operations, GiveNoRecordForAnAnswerThatLacksAnItem) {
         const size_t lastSeparator = each.answer.find_last_of("|;");
         const std::string cut = each.answer.substr(0, lastSeparator == std::string::npos ? 0 : lastSeparator);
         EXPECT_THROW(each.run(set(each.family, cut)), std::exception) << each.operation;
+    }
+}
+
+TEST_F(Operations, ReadAnyAnswerOrRefuseItWithADriverError) {
+    const std::string alphabet = "|||;;~~aABCDEFGHIJNPQSTUvw0129,-=?{}\":\\\0\xFF"s;
+    // These refuse in standard terms: the JSON reader, the service records' rules, and the bit lookup of a setting
+    // that the answer lacked.
+    const std::set<std::string> refusedInStandardTerms = {"YDR", "YkR", "YiR", "YAR"};
+    std::minstd_rand random;
+    for (const Case& each : cases) {
+        for (int round = 0; round < 300; ++round) {
+            std::string answer(random() % 20, ' ');
+            std::ranges::generate(answer, [&] { return alphabet[random() % alphabet.size()]; });
+            try {
+                each.run(set(each.family, answer));
+            } catch (const morw::ex::Generic&) {
+                continue;
+            } catch (const std::exception& other) {
+                EXPECT_TRUE(refusedInStandardTerms.contains(each.operation)) << other.what() << " for " << answer;
+            }
+        }
     }
 }
 
