@@ -29,6 +29,8 @@ struct Socket::Native {
     native::SocketHandle handle = native::noSocket;
     Kind kind = Kind::Tcp;
     ReadAhead input;
+    /// Once the peer has closed a TCP connection, whatever is sent is lost.
+    bool peerClosed = false;
 
     Input receiveWaiting() {
         const auto count = recv(handle, input.room().data(), static_cast<int>(input.room().size()), 0);
@@ -37,7 +39,8 @@ struct Socket::Native {
             return Input::Byte;
         }
         if (count == 0) {
-            return kind == Kind::Tcp ? Input::Closed : Input::TimedOut;  // a datagram may be empty
+            peerClosed = kind == Kind::Tcp;
+            return peerClosed ? Input::Closed : Input::TimedOut;  // a datagram may be empty
         }
         return native::meansTryAgain(native::socketError()) ? Input::TimedOut : Input::Failed;
     }
@@ -107,6 +110,9 @@ SystemError Socket::close() {
 SystemError Socket::send(std::string_view bytes, Milliseconds patience) {
     if (!native_) {
         return native::notASocket;
+    }
+    if (native_->peerClosed) {
+        return native::peerClosed;
     }
     while (!bytes.empty()) {
         const auto count = ::send(native_->handle, bytes.data(), static_cast<int>(bytes.size()), native::sendFlags);

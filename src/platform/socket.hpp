@@ -41,7 +41,8 @@ public:
     SystemError close();
     bool isOpen() const { return native_ != nullptr; }
 
-    /// Sends all the bytes, at once and without gathering. Gives up when the peer takes nothing for `patience`.
+    /// Sends all the bytes, at once and without gathering. Gives up when the peer takes nothing for `patience`, and
+    /// fails at once when a read has found the connection closed by the peer.
     SystemError send(std::string_view bytes, Milliseconds patience = std::chrono::seconds(10));
     /// Returns as soon as a byte is there. A time-out of 0 takes only what has already arrived.
     Input receiveByte(uint8_t& byte, Milliseconds timeout);

@@ -55,14 +55,12 @@ TEST_F(SocketTest, DiscardingDropsBytesReadAheadAndBytesStillWaiting) {
     EXPECT_EQ(socket.receiveByte(byte, 0ms), Input::TimedOut);
 }
 
-TEST_F(SocketTest, ClosedPeerIsToldAtOnceAndSendingToItFailsWithoutASignal) {
+// The system would take the first bytes after the peer's close, and lose them.
+TEST_F(SocketTest, ClosedPeerIsToldAtOnceAndSendingToItFailsAtOnceWithoutASignal) {
     server.hangUp();
     EXPECT_EQ(socket.receiveByte(byte, 1h), Input::Closed);
-    SystemError error = 0;
-    for (const Deadline deadline(10s); error == 0 && !deadline.expired(); sleep(1ms)) {
-        error = socket.send("x");
-    }
-    EXPECT_NE(error, 0u);
+    EXPECT_NE(socket.send("x"), 0u);
+    EXPECT_EQ(socket.receiveByte(byte, 0ms), Input::Closed);
 }
 
 TEST_F(SocketTest, ConnectsToDottedAddressesOnly) {

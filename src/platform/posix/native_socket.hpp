@@ -20,6 +20,7 @@ inline constexpr int sendFlags = MSG_NOSIGNAL;
 inline constexpr SystemError notASocket = ENOTSOCK;
 inline constexpr SystemError badAddress = EADDRNOTAVAIL;
 inline constexpr SystemError timedOut = ETIMEDOUT;
+inline constexpr SystemError peerClosed = EPIPE;
 
 inline bool startSockets() {
     return true;

@@ -19,6 +19,7 @@ inline constexpr int sendFlags = 0;
 inline constexpr SystemError notASocket = WSAENOTSOCK;
 inline constexpr SystemError badAddress = WSAEADDRNOTAVAIL;
 inline constexpr SystemError timedOut = WSAETIMEDOUT;
+inline constexpr SystemError peerClosed = WSAECONNRESET;
 
 inline bool startSockets() {
     WSADATA started;
