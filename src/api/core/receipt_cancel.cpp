@@ -9,6 +9,9 @@
 namespace morw::api {
 namespace {
 
+/// In the answer to `esc::transactionState`.
+constexpr uint8_t transactionOpen = 0x02;
+
 /// A payment where none may stand makes the device drop the receipt; it then sends one byte.
 int32_t cancelByEmptyPayment() {
     if (tryRun(esc::currencyPayment2, EscRequest().i32(0).i32(0).i32(0).i32(0)) == MORWICK_OK) {
@@ -37,6 +40,10 @@ void requireNotCancelled() {
     }
 }
 
+bool deviceHoldsReceiptEsc() {
+    return tryRun(esc::transactionState) != MORWICK_OK || EscAnswer().has(transactionOpen);
+}
+
 bool receiptCancelEsc() {
     document.receiptFirstItemPending = false;
     const bool empty = document.receiptItemCount == 0;
@@ -45,6 +52,10 @@ bool receiptCancelEsc() {
                              : tryRun(esc::receiptCancel);
     if (code == MORWICK_E_BAD_ANSWER && !deviceIs(models::firstGeneration)) {
         return false;
+    }
+    if (code == MORWICK_E_NAK && !empty && !deviceHoldsReceiptEsc()) {
+        // The receipt was ended, though its answer was lost. The refusal still tells the host that it stands.
+        forgetReceipt();
     }
     require(code == MORWICK_OK || (code == MORWICK_E_NAK && empty), code);
     forgetReceipt();

@@ -18,9 +18,6 @@
 namespace morw::api {
 namespace {
 
-/// In the answer to `esc::transactionState`.
-constexpr uint8_t transactionOpen = 0x02;
-
 StatusBytes readConditionsSTX(Morwick& facade) {
     runEcrStatusAction(facade);
     return readStatusBytes(facade);
@@ -153,8 +150,7 @@ void receiptBeginSTX(Morwick& facade) {
 
 void prepareEscDocument(Morwick& facade) {
     if (document.receiptOpen) {
-        require(tryRun(esc::transactionState) == MORWICK_OK && !EscAnswer().has(transactionOpen),
-                MORWICK_E_RECEIPT_OPEN);
+        require(!deviceHoldsReceiptEsc(), MORWICK_E_RECEIPT_OPEN);
         document.markClosed();
     }
     document.receiptItemCount = 0;

@@ -115,6 +115,25 @@ TEST_F(ReceiptLifeCycle, AByteBeginAsksTheDeviceAboutAReceiptThatSeemsOpen) {
     EXPECT_THAT(takeCodes(), ElementsAre(95, 95, 195, 33));
 }
 
+TEST_F(ReceiptLifeCycle, AByteReceiptThatEndedUnheardIsNotCancelledButForgotten) {
+    openEsc(46);
+    ASSERT_EQ(sell(1000), 0);
+    esc.next(36, sim::silence());
+    EXPECT_EQ(ReceiptEnd(0), 64);
+    ASSERT_EQ(sales.ledger.closed().size(), 1U);
+    skipRecords();
+    EXPECT_EQ(ReceiptCancel(), 24) << "the host must not take the receipt for cancelled";
+    EXPECT_THAT(takeCodes(), ElementsAre(149, 35, 95));
+    EXPECT_EQ(ReceiptConditions(), 0);
+    EXPECT_EQ(ReceiptBegin(), 0);
+
+    // Still open on the device: the refusal changes nothing.
+    ASSERT_EQ(sell(1000), 0);
+    esc.forget(35);
+    EXPECT_EQ(ReceiptCancel(), 24);
+    EXPECT_EQ(ReceiptConditions(), 200);
+}
+
 TEST_F(ReceiptLifeCycle, ARefusedByteBeginIsExplainedByTheConditions) {
     connectEsc(10);
     esc.forget(33);
