@@ -102,9 +102,6 @@ struct StepOutcome {
     int32_t result;
     /// What the device booked during the step.
     std::string booked;
-    /// How many frames and byte commands the device had received when the step ended.
-    size_t framesAfter;
-    size_t commandsAfter;
 };
 
 /// What happened in one run of a document's steps.
@@ -112,6 +109,8 @@ struct Outcome {
     std::vector<StepOutcome> steps;
     /// Each request that changes the device, and how often it came.
     std::map<std::string, int> requests;
+    size_t frameCount = 0;
+    size_t commandCount = 0;
 };
 
 /// Questions may be asked again while the driver waits for the printer: status bytes, totals, the open receipt.
@@ -137,16 +136,19 @@ protected:
             const Books before(sales.ledger);
             const int32_t result = call();
             server->settle();
-            run.steps.push_back(
-                {result, Books(sales.ledger).change(before), device.requests().size(), esc.requests().size()});
+            run.steps.push_back({result, Books(sales.ledger).change(before)});
             if (result != MORWICK_OK) {
                 break;
             }
         }
-        for (const std::string& frame : device.takeRequests()) {
+        const std::vector<std::string> frames = device.takeRequests();
+        const std::vector<sim::EscRequest> commands = esc.takeRequests();
+        run.frameCount = frames.size();
+        run.commandCount = commands.size();
+        for (const std::string& frame : frames) {
             ++run.requests["frame " + frame];
         }
-        for (const sim::EscRequest& command : esc.takeRequests()) {
+        for (const sim::EscRequest& command : commands) {
             if (!isQuestion(command)) {
                 ++run.requests[testing::PrintToString(command)];
             }
@@ -183,10 +185,7 @@ TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
 
     std::vector<std::string> faultsFound;
     for (const bool onFrame : {true, false}) {
-        const auto exchangesAfter = [onFrame](const StepOutcome& step) {
-            return onFrame ? step.framesAfter : step.commandsAfter;
-        };
-        for (size_t exchange = 1; exchange <= exchangesAfter(clean.steps.back()); ++exchange) {
+        for (size_t exchange = 1; exchange <= (onFrame ? clean.frameCount : clean.commandCount); ++exchange) {
             for (const Fault& fault : faults) {
                 connectTo(document);
                 const int n = static_cast<int>(exchange);
@@ -197,12 +196,7 @@ TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
 
                 for (size_t step = 0; step < struck.steps.size(); ++step) {
                     const StepOutcome& outcome = struck.steps[step];
-                    const bool struckHere = exchange <= exchangesAfter(outcome) &&
-                                            (step == 0 || exchange > exchangesAfter(struck.steps[step - 1]));
-                    // Over TCP nothing acknowledges a byte-protocol line: a hang-up shows at the next answer.
-                    const bool unacknowledged = struckHere && !onFrame && document.link == sim::Link::Tcp &&
-                                                std::string_view(fault.name) == "hang-up";
-                    if (outcome.result == MORWICK_OK && outcome.booked != clean.steps[step].booked && !unacknowledged) {
+                    if (outcome.result == MORWICK_OK && outcome.booked != clean.steps[step].booked) {
                         faultsFound.push_back(strike + ": " + steps[step].first + " gave 0, but the device booked " +
                                               outcome.booked + " in place of " + clean.steps[step].booked);
                     }
