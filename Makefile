@@ -7,7 +7,7 @@ FILTER  ?= *
 PROTOCOL ?= stx
 SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[ch]' -o -name '*.[ch]pp')
 
-.PHONY: demo test check build packages format check-format clean
+.PHONY: demo test check build dist packages format check-format clean
 .NOTPARALLEL:
 
 ## Installs what is missing, checks the formatting, then builds and tests every preset.
@@ -24,6 +24,14 @@ demo:
 	@test -f build/linux/build.ninja || cmake --preset linux
 	cmake --build --preset linux -j $(JOBS) --target receipt simulated_register
 	MORWICK_HOME=build/linux/demo build/linux/simulated_register $(PROTOCOL) build/linux/receipt
+
+## One archive for a till's developer, whose examples are then built and run from it: build/dist/
+dist: packages
+	@for preset in win64 win32 linux; do test -f build/$$preset/build.ninja || cmake --preset $$preset; done
+	cmake --build --preset win64 -j $(JOBS) --target Morwick
+	cmake --build --preset win32 -j $(JOBS) --target Quorel
+	cmake --build --preset linux -j $(JOBS) --target simulated_register
+	scripts/dist
 
 build:
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)

@@ -11,6 +11,8 @@ function(add_driver_library name)
         string(REPLACE . , version_numbers ${arg_VERSION}.0)
         configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${name}.rc @ONLY)
         target_sources(${name} PRIVATE ${PROJECT_BINARY_DIR}/${name}.rc)
+        # A host's own toolchain makes its import library from this list.
+        target_link_options(${name} PRIVATE LINKER:--output-def,${PROJECT_BINARY_DIR}/${name}.def)
     else()
         write_version_script(${export_list} ${PROJECT_BINARY_DIR}/${name}.map)
         target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_BINARY_DIR}/${name}.map LINKER:-z,defs)
