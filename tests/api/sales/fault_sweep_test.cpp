@@ -229,3 +229,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// What the host's guide tells a till to do when a receipt end fails: connect afresh and count the receipts.
+class FailedEnd : public FaultSweep {
+protected:
+    /// Sells a receipt whose end meets `fault`; gives how many receipts the device counts after the reconnection.
+    int32_t receiptsAfterAFailedEnd(const sim::Reply& fault) {
+        const Document& document = GetParam();
+        connectTo(document);
+        int32_t before = -1;
+        EXPECT_EQ(ReceiptNumber(&before), MORWICK_OK);
+        const Outcome clean = runSteps({receipt.begin() + 1, receipt.end() - 1});
+        EXPECT_EQ(clean.steps.back().result, MORWICK_OK);
+        document.protocol == Protocol::Stx ? device.next("LCL", fault) : esc.next(36, fault);
+        EXPECT_NE(ReceiptEnd(0), MORWICK_OK);
+        EXPECT_EQ(reconnect(), MORWICK_OK);
+        int32_t after = -1;
+        EXPECT_EQ(ReceiptNumber(&after), MORWICK_OK);
+        EXPECT_FALSE(sales.ledger.open()) << "the connection cancels what the device holds open";
+        return after - before;
+    }
+};
+
+TEST_P(FailedEnd, IsSettledByReconnectingAndCountingTheReceipts) {
+    // A text frame meets its fault before it is carried out, unless the answer is damaged; a byte command is
+    // carried out whatever its answer meets.
+    const bool carriedOut = GetParam().protocol == Protocol::Esc;
+    EXPECT_EQ(receiptsAfterAFailedEnd(sim::silence()), carriedOut ? 1 : 0);
+    EXPECT_EQ(receiptsAfterAFailedEnd(sim::corrupt()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocols, FailedEnd,
+                         testing::Values(Document{"Stx", Protocol::Stx, 30, sim::Link::Tcp, &receipt},
+                                         Document{"Esc", Protocol::Esc, 46, sim::Link::Tcp, &receipt}),
+                         [](const auto& info) { return std::string(info.param.name); });
