@@ -40,9 +40,24 @@ TEST_F(Holder, KeepsNoSetWhenTheTransportIsNotConnected) {
 }
 
 TEST_F(Holder, DoesNotKeepTheServiceChannelFromReadingTheLimits) {
-    set(Old, "JA1;B2;C3;D4;E5;F6;G7;H8");
-    EXPECT_EQ(channel.YYR(req::SystemConsts6::create('J'))->headerPostOfficeMaxLen()->value(), 8);
-    EXPECT_THAT(transport.sent, testing::ElementsAre("YYR J"));
+    for (const Family family : {Default, Old}) {
+        set(family, "JA1;B2;C3;D4;E5;F6;G7;H8");
+        EXPECT_EQ(channel.YYR(req::SystemConsts6::create('J'))->headerPostOfficeMaxLen()->value(), 8);
+        EXPECT_THAT(transport.sent, testing::ElementsAre("YYR J"));
+    }
+}
+
+TEST_F(Holder, TheServiceChannelReadsGroupJWhicheverGroupItAsksFor) {
+    set(Default, "KA9|JA1;B2;C3;D;E5;F6;G7;H8");
+    const auto constants = channel.YYR(req::SystemConsts6::create('K'));
+    EXPECT_EQ(constants->headerNameLineNoMaxVal()->value(), 1);
+    EXPECT_EQ(constants->headerHouseNoMaxLen()->value(), 0);
+    EXPECT_THAT(transport.sent, testing::ElementsAre("YYR K"));
+
+    set(Default, "JA1;B2;C3;D4;E5;F6;G7");
+    EXPECT_EQ(thrownBy<ex::StxDataStructure>([&] { channel.YYR(req::SystemConsts6::create('J')); }).code(), 254);
+    set(Default, "KA1;B2;C3;D4;E5;F6;G7;H8");
+    EXPECT_THROW(channel.YYR(req::SystemConsts6::create('K')), ex::StxDataStructure);
 }
 
 }  // namespace

@@ -45,6 +45,21 @@ TEST(OutputFrameTest, CarriesOnlyACommandIdAboveOneInItsHeader) {
     }
 }
 
+TEST(OutputFrameTest, WritesItsCrcAsFourUpperCaseDigits) {
+    // CRC-16/ARC of 1C 58 54 52 is 7E39, that of "40" 1C 58 54 52 is 0E7D.
+    const std::pair<int32_t, std::string> cases[] = {
+        {1, "\x02\x1cXTR7E39\x03"},
+        {40,
+         "\x02"
+         "40\x1cXTR0E7D\x03"},
+    };
+    for (const auto& [commandId, bytes] : cases) {
+        OutputFrame frame({}, "XTR", commandId);
+        frame.build();
+        EXPECT_EQ(Buffer(bytes.begin(), bytes.end()), frame.bytes()) << commandId;
+    }
+}
+
 TEST(InputFrameTest, ReadsSevenHeaderFieldsAndPassesOverFurtherOnes) {
     const std::string header = "123456789|SA|2|3|zip|D|till|an eighth field";
     auto original = std::make_unique<InputFrame>(parsed(framed(header + "#|#A1|B2|")));
