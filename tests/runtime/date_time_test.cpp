@@ -18,6 +18,12 @@ TEST(DateTime, WritesFixedWidthTexts) {
     EXPECT_EQ(time.millisecondsOfDay(), 32'703'007);
     EXPECT_EQ(DateTime(second + 99'999us).logStamp(), "2024-01-02 09:05:03.099");
     EXPECT_EQ(DateTime(second - 1us).logStamp(), "2024-01-02 09:05:02.999");
+    EXPECT_EQ(time.dateText() + "|" + time.timeText() + "|" + DateTime::dateText(time.ticks()),
+              "2024-01-02|09:05:03|2024-01-02");
+    for (const auto& [milliseconds, ending] : {std::pair(0, ".000"), std::pair(9, ".009"), std::pair(10, ".010"),
+                                               std::pair(99, ".099"), std::pair(100, ".100"), std::pair(999, ".999")}) {
+        EXPECT_TRUE(DateTime(second + std::chrono::milliseconds(milliseconds)).logStamp().ends_with(ending)) << ending;
+    }
 }
 
 TEST(DateTime, NowIsTwoHoursEastOfUtc) {

@@ -1,5 +1,7 @@
 #include "runtime/exceptions.hpp"
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
 namespace morw::ex {
@@ -22,6 +24,31 @@ TEST(Exceptions, DescribeThemselvesForTheLog) {
               "Previous which ended with code : 44");
     EXPECT_EQ(codeOf(ecr::ex::QuerySendError("M", "x")), 20);
     EXPECT_EQ(codeOf(ecr::ex::NotSupportedDevice("M", "x")), 4);
+}
+
+TEST(Exceptions, ErrorTextsKeepTheirWordingSlipsIncluded) {
+    const std::pair<uint32_t, const char*> texts[] = {
+        {0, "OK"},
+        {24, "NAK na sekwencją sterujacą. Rozkaz nieznany lub niemożliwy do wykonania w tym momencie."},
+        {109,
+         "Brak papieru w drukarce. Należy uzupełnić papier w drukarce i jeśli wydruk został zatrzymany wznowić go."},
+        {249,
+         "Brak papieru w drukarce. Należy uzupełnić papier w drukarce i jeźli wydruk został zatrzymany wznowić go."},
+        {213, "Rozkaz niedostępny w tym urządzeniu lub w tej wersji programu."},
+        {224, "Rozkaz niedostępny w tym urządzeniu lub w tej wersji programu."},
+        {225, "Wskaźnik do parametru funkcji równy NULL. Należy zaalokował pamięć na dane zwracane przez funkcję."},
+        {252, "Błąd zwrócony z kasy. Opis błędu do odczytania funkcją pErrMessage() - komenda YER."},
+        {253, "Błąd wygenerowany na poziomie Java Native Interface."},
+        {254, "Błąd protokołu TavexSTX."},
+        {255, "W bibliotece wystąpił nieokreślony błąd."},
+        {5, "Nieznany błąd (prawdopodobnie systemowy)."},
+        {250, "Nieznany błąd (prawdopodobnie systemowy)."},
+        {256, "Nieznany błąd (prawdopodobnie systemowy)."},
+        {UINT32_MAX, "Nieznany błąd (prawdopodobnie systemowy)."},
+    };
+    for (const auto& [code, text] : texts) {
+        EXPECT_EQ(legacyErrorMessage(code), text) << code;
+    }
 }
 
 TEST(Exceptions, RefuseANullMethod) {

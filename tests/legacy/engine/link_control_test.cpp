@@ -191,6 +191,10 @@ TEST_P(RawBytesTest, TheHostsBytesAreSentFromPositionOne) {
     EXPECT_TRUE(PoslanoCiagBajtow(data, 1));
     EXPECT_EQ(server->takeReceived(), "abcab");
     EXPECT_THAT(log.sent, ElementsAre("abc", "ab"));
+
+    LegacyLinkMode = LinkMode::Direct;
+    CloseLegacyLink();
+    EXPECT_FALSE(PoslanoCiagBajtow(data, 3)) << "a closed link sends nothing";
 }
 
 TEST_P(RawBytesTest, ThePurgeEmptiesOnlyASerialLine) {
