@@ -1,6 +1,9 @@
 #include "legacy/engine/identification.hpp"
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "legacy/engine/engine_fixture.hpp"
 #include "legacy/engine/model_predicates.hpp"
@@ -217,6 +220,70 @@ TEST_F(IdentificationTest, OnlySomeModelsHaveACounterCommand) {
         EXPECT_EQ(SelectReportCounterCommand(), selected);
         EXPECT_EQ(LegacyCounterCommand, command);
     }
+}
+
+TEST(ModelPredicates, NameTheirSetsOfModels) {
+    using Ranges = std::vector<std::pair<uint32_t, uint32_t>>;
+    constexpr uint32_t above = UINT32_MAX;
+    const Ranges sets07{{22, 23}, {29, 29}, {32, 32}, {35, 35}, {38, 38}, {100, 101}, {134, 135}, {137, 138}};
+    const std::vector<std::pair<bool (*)(), Ranges>> predicates = {
+        {IsModelSet01, {{100, above}}},
+        {IsModelSet02, {{116, 116}}},
+        {IsModelSet03, {{107, 107}, {132, 133}}},
+        {IsModelSet04, {{43, 43}, {102, 102}, {136, 136}}},
+        {IsModelSet05, {{137, 138}}},
+        {IsModelSet06, {{134, 135}, {137, 138}}},
+        {IsModelSet07, sets07},
+        {IsModelSet08, {{166, 168}}},
+        {IsModelSet09, {{140, 142}, {166, 168}}},
+        {IsModelSet10, {{121, 122}, {126, 126}, {140, 142}, {166, 168}}},
+        {IsModelSet11, {{28, 28}, {31, 31}, {103, 104}, {121, 122}, {126, 126}, {140, 142}, {166, 168}}},
+        {IsModelSet12, {{119, 120}}},
+        {IsModelSet13, {{39, 39}, {57, 57}}},
+        {IsModelSet14, {{109, 110}, {146, 146}}},
+        {IsModelSet15, {{39, 39}, {57, 57}, {109, 110}, {146, 146}}},
+        {IsModelSet16, {{39, 39}, {57, 57}, {109, 110}, {119, 120}, {146, 146}}},
+        {IsModelSet17, {{37, 37}, {61, 61}}},
+        {IsExtendedTypeGroup, {{117, 118}, {127, 127}, {151, 153}, {156, 157}}},
+        {IsRecoveryCapableDevice, {{151, 153}, {156, 157}}},
+        {IsModelSet18, {{116, 116}, {119, 126}, {128, 150}, {154, 155}, {158, above}}},
+        {IsModelSet20, {{116, 116}, {121, above}}},
+        {IsModelSet21, {{36, 36}}},
+        {IsModelSet22, {{108, 108}}},
+        {IsModelSet23, {{128, 131}}},
+        {IsModelSet24, {{124, 125}}},
+        {IsModelSet25, {{44, 44}, {105, 106}}},
+        {IsModelSet26, {{106, 106}}},
+        {IsModelSet27, {{147, 147}, {163, 163}, {169, 170}, {257, 257}}},
+    };
+    const auto within = [](const Ranges& ranges, uint32_t model) {
+        return std::ranges::any_of(
+            ranges, [model](const auto& range) { return range.first <= model && model <= range.second; });
+    };
+    for (uint32_t model = 0; model <= 300; ++model) {
+        LegacyDeviceType = model;
+        for (size_t row = 0; row < predicates.size(); ++row) {
+            EXPECT_EQ(predicates[row].first(), within(predicates[row].second, model)) << "row " << row << ", " << model;
+        }
+    }
+    LegacyDeviceType = above;
+    EXPECT_TRUE(IsModelSet01() && IsModelSet18() && IsModelSet20());
+
+    // Two sets take some models only from a firmware version on.
+    const struct {
+        uint32_t model;
+        uint8_t version;
+        bool inSet19;
+        bool inSet28;
+    } versioned[] = {{100, 3, false, false}, {104, 4, true, false},   {105, 4, false, false}, {107, 2, false, false},
+                     {107, 3, true, false},  {107, 102, true, false}, {107, 103, true, true}, {171, 0, false, true},
+                     {164, 0, false, true},  {163, 200, false, false}};
+    for (const auto& [model, version, inSet19, inSet28] : versioned) {
+        LegacyDeviceType = model;
+        LegacyDeviceData.firmwareVersion.value = version;
+        EXPECT_EQ(std::pair(IsModelSet19(), IsModelSet28()), std::pair(inSet19, inSet28)) << model << "/" << +version;
+    }
+    resetDeviceData();
 }
 
 }  // namespace
