@@ -14,6 +14,9 @@ namespace sim {
 
 enum class Link { Tcp, Serial };
 
+/// A line that settles more slowly is too slow for a test that settles it thousands of times, such as a fault sweep.
+inline constexpr platform::Milliseconds slowestLineForSweeps{50};
+
 std::ostream& operator<<(std::ostream& out, Link link);
 
 /// The device runs only while bytes arrive, so a test may script it between two calls of the driver. Before looking
@@ -30,6 +33,8 @@ public:
     int tcpPort() const { return line_->number(); }
     int comPort() const { return line_->number(); }
     std::string comName() const { return "COM" + std::to_string(comPort()); }
+    /// How long bytes can be on their way without either end seeing them; `settle` waits that long.
+    platform::Milliseconds latency() const { return line_->latency(); }
 
     /// Returns when the device has dealt with everything that the driver has sent.
     void settle();
