@@ -108,9 +108,10 @@ bool isQuestion(const sim::OnlineRequest& request) {
 
 struct StepOutcome {
     int result;
-    /// The commands that the printer carried out during the step. Its books follow from them: it refuses a line or an
-    /// end whose amounts do not add up.
+    /// The commands that the printer carried out during the step; it refuses a line or an end whose amounts do not add
+    /// up. What its totals of receipts and invoices grew by.
     std::vector<std::string> carriedOut;
+    int64_t booked;
     /// How many requests the printer had received when the step ended.
     size_t requestsAfter;
 };
@@ -123,13 +124,16 @@ struct Outcome {
 
 class FaultSweep : public DriverTest, public testing::WithParamInterface<Document> {
 protected:
+    int64_t booksTotal() const { return printer.receiptTotal() + printer.invoiceTotal(); }
+
     /// Runs the steps until one fails, as a host would.
     Outcome runSteps(const Steps& steps) {
         Outcome run;
         for (const auto& [name, step] : steps) {
+            const int64_t before = booksTotal();
             const int result = step();
             server->settle();
-            StepOutcome outcome{result, {}, 0};
+            StepOutcome outcome{result, {}, booksTotal() - before, 0};
             for (sim::OnlineRequest& request : printer.takeRequests()) {
                 if (request.carriedOut && !isQuestion(request)) {
                     outcome.carriedOut.push_back(request.text);
@@ -166,13 +170,14 @@ protected:
 
 // The printer acknowledges no frame: ENQ tells how the last command that it received went. A command that it never
 // received leaves that answer as the command before made it, and only the totals after the end can tell.
-std::vector<std::string> unacknowledgedLoss(std::vector<std::string> carriedOut, const sim::OnlineRequest& struck,
-                                            std::string_view fault, Transport transport) {
+std::vector<std::string> dueAfterLoss(const StepOutcome& clean, const sim::OnlineRequest& struck,
+                                      std::string_view fault, Transport transport) {
+    std::vector<std::string> due = clean.carriedOut;
     const bool lost = fault == "silence" || (fault == "hang-up" && transport != Transport::Tcp);
-    if (lost && !isQuestion(struck)) {
-        std::erase(carriedOut, struck.text);
+    if (lost && !isQuestion(struck) && clean.booked == 0) {
+        std::erase(due, struck.text);
     }
-    return carriedOut;
+    return due;
 }
 
 TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
@@ -201,13 +206,14 @@ TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
                 const StepOutcome& outcome = struck.steps[step];
                 const bool struckHere =
                     exchange <= outcome.requestsAfter && (step == 0 || exchange > struck.steps[step - 1].requestsAfter);
-                const std::vector<std::string>& due =
-                    struckHere ? unacknowledgedLoss(clean.steps[step].carriedOut, struck.requests[exchange - 1],
-                                                    fault.name, document.transport)
-                               : clean.steps[step].carriedOut;
-                if (outcome.result == 0 && outcome.carriedOut != due) {
+                const StepOutcome& expected = clean.steps[step];
+                const std::vector<std::string> due =
+                    struckHere ? dueAfterLoss(expected, struck.requests[exchange - 1], fault.name, document.transport)
+                               : expected.carriedOut;
+                if (outcome.result == 0 && (outcome.carriedOut != due || outcome.booked != expected.booked)) {
                     faultsFound.push_back(strike + ": " + steps[step].first + " gave 0, but the printer carried out " +
-                                          testing::PrintToString(outcome.carriedOut));
+                                          testing::PrintToString(outcome.carriedOut) + " and booked " +
+                                          std::to_string(outcome.booked));
                 }
             }
             std::map<std::string, int> counts;
