@@ -187,20 +187,29 @@ OnlinePrinter::Request OnlinePrinter::parse(std::string text) {
 }
 
 void OnlinePrinter::react(Request request, Wire& wire) {
-    const std::optional<OneShot> oneShot = takeOneShot(request.mnemonic);
-    const Reply reply = oneShot ? (*oneShot)(request) : Reply();
-    if (!oneShot) {
+    if (const std::optional<OneShot> oneShot = takeOneShot(request.mnemonic)) {
+        serveOneShot((*oneShot)(request), request, wire);
+    } else {
         wire.send(carryOut(request));
-    } else if (reply.kind == Reply::Kind::Corrupt) {
-        wire.send(damaged(carryOut(request)));
-    } else if (reply.kind == Reply::Kind::Refusal) {
-        lastError_ = static_cast<int>(reply.number);
-    } else if (reply.kind == Reply::Kind::HangUp) {
-        wire.hangUp();
-    } else if (reply.kind != Reply::Kind::Silence) {
-        wire.send(reply.text);
     }
     requests_.push_back(std::move(request));
+}
+
+void OnlinePrinter::serveOneShot(const Reply& reply, Request& request, Wire& wire) {
+    switch (reply.kind) {
+        case Reply::Kind::Answer:
+        case Reply::Kind::Raw:
+            return wire.send(reply.text);
+        case Reply::Kind::Corrupt:
+            return wire.send(damaged(carryOut(request)));
+        case Reply::Kind::Refusal:
+            lastError_ = static_cast<int>(reply.number);
+            return;
+        case Reply::Kind::HangUp:
+            return wire.hangUp();
+        case Reply::Kind::Silence:
+            return;
+    }
 }
 
 std::string OnlinePrinter::carryOut(Request& request) {

@@ -81,6 +81,7 @@ private:
     static Request parse(std::string text);
     void script(std::string_view mnemonic, Reply reply);
     void react(Request request, Wire& wire);
+    void serveOneShot(const Reply& reply, Request& request, Wire& wire);
     /// The printer's own reaction; gives the answer.
     std::string carryOut(Request& request);
     std::optional<std::string> answerTo(const Request& request) const;
