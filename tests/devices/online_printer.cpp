@@ -18,6 +18,8 @@ constexpr int totalError = 27;
 constexpr int nothingToCloseError = 29;
 constexpr int alreadyBegunError = 1002;
 
+constexpr std::string_view frameEnd = "\x1B\\";
+
 constexpr size_t invoiceBeginParameters = 11;
 constexpr size_t receiptEndParameters = 6;
 
@@ -66,6 +68,15 @@ int64_t adjustment(int64_t total, int kind, int64_t value) {
     return kind == 0 ? 0 : kind % 2 == 1 ? -amount : amount;
 }
 
+// A status byte inverted, or the last byte before a frame's end.
+std::string damaged(std::string answer) {
+    const size_t end = answer.ends_with(frameEnd) ? answer.size() - frameEnd.size() : answer.size();
+    if (end > 0) {
+        answer[end - 1] = static_cast<char>(~answer[end - 1]);
+    }
+    return answer;
+}
+
 }  // namespace
 
 std::string OnlinePrinter::frame(std::string_view content) {
@@ -73,24 +84,34 @@ std::string OnlinePrinter::frame(std::string_view content) {
 }
 
 std::string OnlinePrinter::bareFrame(std::string_view content) {
-    return "\x1BP" + std::string(content) + "\x1B\\";
+    return "\x1BP" + std::string(content) + std::string(frameEnd);
 }
 
 void OnlinePrinter::answer(std::string_view mnemonic, std::string_view bytes) {
-    addScript({.mnemonic = std::string(mnemonic), .answer = std::string(bytes)});
+    script(mnemonic, raw(std::string(bytes)));
 }
 
 void OnlinePrinter::refuse(std::string_view mnemonic, int errorNumber) {
-    addScript({.mnemonic = std::string(mnemonic), .errorNumber = errorNumber});
+    script(mnemonic, sim::refuse(static_cast<uint32_t>(errorNumber)));
 }
 
 void OnlinePrinter::hangUpAt(std::string_view mnemonic) {
-    addScript({.mnemonic = std::string(mnemonic), .hangUp = true});
+    script(mnemonic, hangUp());
 }
 
-void OnlinePrinter::addScript(Script script) {
+void OnlinePrinter::script(std::string_view mnemonic, Reply reply) {
     const std::lock_guard lock(mutex_);
-    scripts_.push_back(std::move(script));
+    next(std::string(mnemonic), std::move(reply));
+}
+
+void OnlinePrinter::nth(int n, Reply reply) {
+    const std::lock_guard lock(mutex_);
+    Script::nth(n, std::move(reply));
+}
+
+void OnlinePrinter::forgetOneShots() {
+    const std::lock_guard lock(mutex_);
+    Script::forgetOneShots();
 }
 
 int64_t OnlinePrinter::receiptTotal() const {
@@ -114,9 +135,18 @@ bool OnlinePrinter::hasOpenDocument() const {
     return document_.has_value();
 }
 
-std::string OnlinePrinter::takeMnemonics() {
+std::vector<OnlineRequest> OnlinePrinter::takeRequests() {
     const std::lock_guard lock(mutex_);
-    return std::exchange(mnemonics_, {});
+    return std::exchange(requests_, {});
+}
+
+std::string OnlinePrinter::takeMnemonics() {
+    std::string mnemonics;
+    for (const Request& request : takeRequests()) {
+        mnemonics += mnemonics.empty() ? "" : " ";
+        mnemonics += request.mnemonic == dle ? "DLE" : request.mnemonic == enq ? "ENQ" : request.mnemonic;
+    }
+    return mnemonics;
 }
 
 void OnlinePrinter::connected() {
@@ -129,20 +159,20 @@ void OnlinePrinter::receive(std::string_view bytes, Wire& wire) {
     for (const char byte : bytes) {
         if (partialFrame_) {
             *partialFrame_ += byte;
-            if (partialFrame_->ends_with("\x1B\\")) {
-                const std::string text = *std::exchange(partialFrame_, std::nullopt);
-                react(parse(text.substr(2, text.size() - 4)), wire);
+            if (partialFrame_->ends_with(frameEnd)) {
+                react(parse(*std::exchange(partialFrame_, std::nullopt)), wire);
             }
         } else if (byte == '\x1B') {
             partialFrame_.emplace(1, byte);
         } else if (byte == *dle || byte == *enq) {
-            react({.mnemonic = std::string(1, byte)}, wire);
+            react({.text = std::string(1, byte), .mnemonic = std::string(1, byte)}, wire);
         }
     }
 }
 
-OnlinePrinter::Request OnlinePrinter::parse(std::string content) {
-    Request request;
+OnlinePrinter::Request OnlinePrinter::parse(std::string text) {
+    std::string content = text.substr(2, text.size() - 4);
+    Request request{.text = std::move(text)};
     if (content.size() >= 2 && content.ends_with(checksumOf(content.substr(0, content.size() - 2)))) {
         request.hasChecksum = true;
         content.resize(content.size() - 2);
@@ -156,23 +186,39 @@ OnlinePrinter::Request OnlinePrinter::parse(std::string content) {
     return request;
 }
 
-void OnlinePrinter::react(const Request& request, Wire& wire) {
-    mnemonics_ += mnemonics_.empty() ? "" : " ";
-    mnemonics_ += request.mnemonic == dle ? "DLE" : request.mnemonic == enq ? "ENQ" : request.mnemonic;
-
-    if (const auto found = std::ranges::find(scripts_, request.mnemonic, &Script::mnemonic); found != scripts_.end()) {
-        const Script script = *found;
-        scripts_.erase(found);
-        lastError_ = script.errorNumber.value_or(lastError_);
-        wire.send(script.answer);
-        if (script.hangUp) {
-            wire.hangUp();
-        }
-    } else if (const std::optional<std::string> bytes = answerTo(request)) {
-        wire.send(*bytes);
+void OnlinePrinter::react(Request request, Wire& wire) {
+    if (const std::optional<OneShot> oneShot = takeOneShot(request.mnemonic)) {
+        serveOneShot((*oneShot)(request), request, wire);
     } else {
+        wire.send(carryOut(request));
+    }
+    requests_.push_back(std::move(request));
+}
+
+void OnlinePrinter::serveOneShot(const Reply& reply, Request& request, Wire& wire) {
+    switch (reply.kind) {
+        case Reply::Kind::Answer:
+        case Reply::Kind::Raw:
+            return wire.send(reply.text);
+        case Reply::Kind::Corrupt:
+            return wire.send(damaged(carryOut(request)));
+        case Reply::Kind::Refusal:
+            lastError_ = static_cast<int>(reply.number);
+            return;
+        case Reply::Kind::HangUp:
+            return wire.hangUp();
+        case Reply::Kind::Silence:
+            return;
+    }
+}
+
+std::string OnlinePrinter::carryOut(Request& request) {
+    std::optional<std::string> answer = answerTo(request);
+    if (!answer) {
         lastError_ = execute(request);
     }
+    request.carriedOut = answer || lastError_ == 0;
+    return answer.value_or("");
 }
 
 // Questions leave the outcome of the last command as it is.

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,12 +10,31 @@
 #include <vector>
 
 #include "devices/device.hpp"
+#include "devices/script.hpp"
 
 namespace sim {
 
+/// A frame or a status byte, as the printer received it.
+struct OnlineRequest {
+    /// All its bytes.
+    std::string text;
+    std::vector<std::string> parameters;
+    /// The status bytes are their own mnemonics.
+    std::string mnemonic;
+    std::string fields;
+    bool hasChecksum = false;
+    /// Executed or answered, neither struck nor refused.
+    bool carriedOut = false;
+};
+
 /// Left alone it is a healthy printer: it answers who it is and what its totals are, adds up documents, refuses a wrong
 /// checksum, line value or total, and accepts any other command in silence.
-class OnlinePrinter final : public Device {
+///
+/// A one-shot reply (script.hpp) takes the place of the printer's own reaction, which does not happen: a text or raw
+/// bytes are sent as they stand, a refusal sets the error number that ENQ and "#n" report. Only a damaged reply is
+/// carried out; its answer comes with a status byte inverted, or with the last byte before a frame's end inverted (its
+/// checksum's when it has one).
+class OnlinePrinter final : public Device, private Script<std::string, OnlineRequest> {
 public:
     static constexpr const char* dle = "\x10";
     static constexpr const char* enq = "\x05";
@@ -31,6 +49,9 @@ public:
     void ignore(std::string_view mnemonic) { answer(mnemonic, ""); }
     void refuse(std::string_view mnemonic, int errorNumber);
     void hangUpAt(std::string_view mnemonic);
+    /// For the n-th request from now, counted from 1: a frame or a status byte, whatever its mnemonic.
+    void nth(int n, Reply reply);
+    void forgetOneShots();
 
     /// Sums over the seven tax rates, in hundredths.
     int64_t receiptTotal() const;
@@ -39,7 +60,9 @@ public:
     void setTotals(int64_t receipts, int64_t invoices);
     bool hasOpenDocument() const;
 
-    /// The mnemonics received since the last call, joined by blanks; the status bytes are "DLE" and "ENQ".
+    /// The requests received since the last call of either; as mnemonics they are joined by blanks, and the status
+    /// bytes are "DLE" and "ENQ".
+    std::vector<OnlineRequest> takeRequests();
     std::string takeMnemonics();
 
     void receive(std::string_view bytes, Wire& wire) override;
@@ -48,28 +71,19 @@ public:
 private:
     using Totals = std::array<int64_t, 7>;
 
-    struct Request {
-        std::vector<std::string> parameters;
-        std::string mnemonic;
-        std::string fields;
-        bool hasChecksum = false;
-    };
-
-    struct Script {
-        std::string mnemonic;
-        std::string answer;
-        std::optional<int> errorNumber;
-        bool hangUp = false;
-    };
+    using Request = OnlineRequest;
 
     struct OpenDocument {
         bool isInvoice = false;
         Totals sold{};
     };
 
-    static Request parse(std::string content);
-    void addScript(Script script);
-    void react(const Request& request, Wire& wire);
+    static Request parse(std::string text);
+    void script(std::string_view mnemonic, Reply reply);
+    void react(Request request, Wire& wire);
+    void serveOneShot(const Reply& reply, Request& request, Wire& wire);
+    /// The printer's own reaction; gives the answer.
+    std::string carryOut(Request& request);
     std::optional<std::string> answerTo(const Request& request) const;
     std::string totalsAnswer(const Totals& totals) const;
     /// These give the printer's error number, 0 for none.
@@ -79,8 +93,6 @@ private:
 
     mutable std::mutex mutex_;
     std::optional<std::string> partialFrame_;
-    std::list<Script> scripts_;
-    std::string mnemonics_;
     Totals receipts_{};
     Totals invoices_{};
     std::optional<OpenDocument> document_;

@@ -34,21 +34,24 @@ DriverTest::~DriverTest() {
     resetDriverState();
 }
 
-void DriverTest::connect(Transport transport) {
+void DriverTest::connect(Transport how) {
     if (!gDevice) {
         qrel_init(0);
     }
-    if (transport == Transport::Tcp) {
-        server.emplace(printer, sim::Link::Tcp);
-        ASSERT_EQ(qrel_open_tcpip(sim::Server::address, server->tcpPort()), 1);
-        return;
-    }
-    const bool threaded = transport == Transport::ThreadedSerial;
-    if (threaded) {
+    if (how == Transport::ThreadedSerial) {
         clock.reset();  // it cannot tell whether the driver's own threads still have something to deliver
     }
-    server.emplace(printer, sim::Link::Serial);
-    ASSERT_EQ(qrel_open_serial(server->comName().c_str(), 9600, threaded ? 1 : 0), 1);
+    transport = how;
+    server.emplace(printer, how == Transport::Tcp ? sim::Link::Tcp : sim::Link::Serial);
+    ASSERT_TRUE(reopen());
+}
+
+bool DriverTest::reopen() {
+    qrel_close();
+    if (transport == Transport::Tcp) {
+        return qrel_open_tcpip(sim::Server::address, server->tcpPort()) == 1;
+    }
+    return qrel_open_serial(server->comName().c_str(), 9600, transport == Transport::ThreadedSerial ? 1 : 0) == 1;
 }
 
 std::string DriverTest::mnemonics() {

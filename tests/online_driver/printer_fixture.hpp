@@ -36,6 +36,17 @@ std::string bytesOf(const Record& record) {
     return {reinterpret_cast<const char*>(&record), sizeof record};
 }
 
+/// Runs a code through qrel_ioctrl, without a record or with one.
+inline int run(int code, int flags = 0) {
+    return qrel_ioctrl(code, nullptr, 0, flags);
+}
+
+template <typename Record>
+requires std::is_class_v<std::remove_reference_t<Record>>
+int run(int code, Record&& record, int flags = 0) {
+    return qrel_ioctrl(code, &record, sizeof record, flags);
+}
+
 /// The driver as it is after loading.
 class DriverTest : public testing::Test {
 protected:
@@ -44,14 +55,8 @@ protected:
 
     /// Serves the printer and opens a connection to it, after qrel_init unless there is a device object.
     void connect(Transport transport = Transport::Tcp);
-
-    static int run(int code, int flags = 0) { return qrel_ioctrl(code, nullptr, 0, flags); }
-
-    template <typename Record>
-    requires std::is_class_v<std::remove_reference_t<Record>>
-    static int run(int code, Record&& record, int flags = 0) {
-        return qrel_ioctrl(code, &record, sizeof record, flags);
-    }
+    /// Closes the connection and opens it again, the same way; true when it opened.
+    bool reopen();
 
     /// What the printer has received since the last call: as bytes, or as mnemonics joined by blanks.
     std::string sent() { return server->takeReceived(); }
@@ -66,6 +71,7 @@ protected:
     test::TempFolder folder;
     sim::OnlinePrinter printer;
     std::optional<sim::Server> server;
+    Transport transport = Transport::Tcp;
 };
 
 /// The driver connected over TCP.
