@@ -6,6 +6,8 @@ JOBS    ?= $(shell nproc)
 FILTER  ?= *
 PROTOCOL ?= stx
 BENCH_HOME = $(CURDIR)/build/linux/bench_home
+# Repetitions in a random order, so that a change in the machine's load strikes the driver and the bare exchange alike.
+BENCH_OPTIONS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[ch]' -o -name '*.[ch]pp')
 
 .PHONY: demo test check build dist bench packages format check-format clean
@@ -41,7 +43,7 @@ bench:
 	cmake --preset linux
 	cmake --build --preset linux -j $(JOBS) --target sale_line_bench
 	rm -rf $(BENCH_HOME) && mkdir -p $(BENCH_HOME)/logs
-	MORWICK_HOME=$(BENCH_HOME) build/linux/sale_line_bench
+	MORWICK_HOME=$(BENCH_HOME) build/linux/sale_line_bench $(BENCH_OPTIONS)
 
 build:
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)

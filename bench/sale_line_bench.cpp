@@ -37,9 +37,6 @@ constexpr int reconnectCount = 1'000;
 /// The responder closes its end of a connection when it next reads; by then the count of handles is settled.
 constexpr auto settlingTime = std::chrono::milliseconds(50);
 
-constexpr double goalWithoutLog = 1.3;
-constexpr double goalWithLog = 2.0;
-
 std::filesystem::path logFolder() {
     const char* const home = std::getenv("MORWICK_HOME");
     return std::filesystem::path(home != nullptr ? home : ".") / "logs";
@@ -243,8 +240,10 @@ public:
     TimeKeeper() : ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the median, which comes after the runs, is kept.
         for (const Run& run : runs) {
-            if (!run.error_occurred) {
+            const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || isMedian)) {
                 nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
@@ -255,9 +254,21 @@ public:
 };
 
 const std::string bare = "/bare_exchange";
-const std::string logOff = "/log_off";
-const std::string logDefault = "/log_default";
 
+/// A run of the driver, and how many times the bare exchange it should take at most.
+struct DriverRun {
+    std::string kind;
+    const char* label;
+    bool logging;
+    double goal;
+};
+
+const DriverRun driverRuns[] = {
+    {"/log_off", "log off", false, 1.3},
+    {"/log_default", "default log", true, 2.0},
+};
+
+/// One line for each device: the bare exchange, and each run of the driver that was measured beside it.
 void showRatios(const Stand& stand, const TimeKeeper& times) {
     const auto time = [&](const std::string& kind) {
         const auto found = times.nanoseconds.find(stand.name + kind);
@@ -267,10 +278,13 @@ void showRatios(const Stand& stand, const TimeKeeper& times) {
     if (wire == 0) {
         return;
     }
-    std::printf(
-        "%-12s bare %8.0f ns   log off %8.0f ns = %.2f x (goal %.1f)   default log %8.0f ns = %.2f x (goal %.1f)\n",
-        stand.name.c_str(), wire, time(logOff), time(logOff) / wire, goalWithoutLog, time(logDefault),
-        time(logDefault) / wire, goalWithLog);
+    std::printf("%-12s bare %8.0f ns", stand.name.c_str(), wire);
+    for (const DriverRun& run : driverRuns) {
+        if (const double driver = time(run.kind); driver != 0) {
+            std::printf("   %s %8.0f ns = %.2f x (goal %.1f)", run.label, driver, driver / wire, run.goal);
+        }
+    }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -300,12 +314,11 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((s->name + bench::bare).c_str(), [s](benchmark::State& state) {
             s->benchBareExchange(state);
         })->UseRealTime();
-        benchmark::RegisterBenchmark((s->name + bench::logOff).c_str(), [s](benchmark::State& state) {
-            s->benchDriver(state, false);
-        })->UseRealTime();
-        benchmark::RegisterBenchmark((s->name + bench::logDefault).c_str(), [s](benchmark::State& state) {
-            s->benchDriver(state, true);
-        })->UseRealTime();
+        for (const bench::DriverRun& run : bench::driverRuns) {
+            benchmark::RegisterBenchmark((s->name + run.kind).c_str(), [s, &run](benchmark::State& state) {
+                s->benchDriver(state, run.logging);
+            })->UseRealTime();
+        }
     }
     bench::TimeKeeper times;
     benchmark::RunSpecifiedBenchmarks(&times);
