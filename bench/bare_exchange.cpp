@@ -1,28 +1,26 @@
 #include "bare_exchange.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <stdexcept>
+
+#include "native_socket.hpp"
 
 namespace bench {
 
-BareExchange::BareExchange(int tcpPort) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+using namespace platform::native;
+
+BareExchange::BareExchange(int tcpPort) : socket_(makeSocket(SOCK_STREAM)) {
     const int on = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(tcpPort))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(socket_);
+        closeSocket(socket_);
         throw std::runtime_error("cannot connect to port " + std::to_string(tcpPort));
     }
 }
 
 BareExchange::~BareExchange() {
-    close(socket_);
+    closeSocket(socket_);
 }
 
 bool BareExchange::exchange(const Conversation& conversation) {
@@ -36,7 +34,7 @@ bool BareExchange::exchange(const Conversation& conversation) {
 
 bool BareExchange::writeAll(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const ssize_t count = send(socket_, bytes.data(), bytes.size(), sendFlags);
         if (count <= 0) {
             return false;
         }

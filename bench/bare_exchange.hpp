@@ -1,6 +1,7 @@
 // A plain loopback TCP client: the wire without a driver.
 #pragma once
 
+#include "native_socket.hpp"
 #include "responder.hpp"
 
 namespace bench {
@@ -19,7 +20,7 @@ private:
     bool writeAll(std::string_view bytes);
     bool readExactly(size_t count);
 
-    int socket_;
+    platform::native::SocketHandle socket_;
     std::string buffer_;
 };
 

@@ -90,10 +90,12 @@ const Driver driver{
         },
     .sellLine =
         [] {
-            SaleLineRecord line{
-                .lineParameter1 = 1, .name = "Chleb", .quantity = QREL_QUANTITY_UNIT, .rateLetter = "A"};
-            line.price = price;
-            line.value = price;
+            SaleLineRecord line{.lineParameter1 = 1,
+                                .name = "Chleb",
+                                .quantity = QREL_QUANTITY_UNIT,
+                                .rateLetter = "A",
+                                .price = price,
+                                .value = price};
             return run(QREL_RECEIPT_LINE, &line);
         },
     .endReceipt =
