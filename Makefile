@@ -37,7 +37,7 @@ dist: packages
 	scripts/dist
 
 ## Times a sale line through each library beside a bare socket exchange of its bytes, against a device that answers
-## at once, and shows the memory and handles held over many receipts and reconnects. Not part of `make test`.
+## at once, and shows the memory and handles held over many receipts and reconnects; `make test` leaves it out.
 bench:
 	@scripts/install-packages --only cmake g++ googletest libboost-dev ninja-build libbenchmark-dev
 	cmake --preset linux
