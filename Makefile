@@ -5,9 +5,12 @@ PRESET  ?= linux
 JOBS    ?= $(shell nproc)
 FILTER  ?= *
 PROTOCOL ?= stx
+BENCH_HOME = $(CURDIR)/build/linux/bench_home
+# Repetitions in a random order, so that a change in the machine's load strikes the driver and the bare exchange alike.
+BENCH_OPTIONS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[ch]' -o -name '*.[ch]pp')
 
-.PHONY: demo test check build dist packages format check-format clean
+.PHONY: demo test check build dist bench packages format check-format clean
 .NOTPARALLEL:
 
 ## Installs what is missing, checks the formatting, then builds and tests every preset.
@@ -32,6 +35,15 @@ dist: packages
 	cmake --build --preset win32 -j $(JOBS) --target Quorel
 	cmake --build --preset linux -j $(JOBS) --target simulated_register
 	scripts/dist
+
+## Times a sale line through each library beside a bare socket exchange of its bytes, against a device that answers
+## at once, and shows the memory and handles held over many receipts and reconnects; `make test` leaves it out.
+bench:
+	@scripts/install-packages --only cmake g++ googletest libboost-dev ninja-build libbenchmark-dev
+	cmake --preset linux
+	cmake --build --preset linux -j $(JOBS) --target sale_line_bench
+	rm -rf $(BENCH_HOME) && mkdir -p $(BENCH_HOME)/logs
+	MORWICK_HOME=$(BENCH_HOME) build/linux/sale_line_bench $(BENCH_OPTIONS)
 
 build:
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
