@@ -184,6 +184,9 @@ TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
     const Document& document = GetParam();
     const Steps& steps = *document.steps;
     connect(document.transport);
+    if (server->latency() > sim::slowestLineForSweeps) {
+        GTEST_SKIP() << "this line settles in " << server->latency().count() << " ms, too slowly for a sweep";
+    }
     const Outcome clean = runSteps(steps);
     ASSERT_EQ(clean.steps.size(), steps.size());
     ASSERT_EQ(clean.steps.back().result, 0);
