@@ -8,7 +8,7 @@
 namespace sim {
 
 /// Runs `PROGRAM ADDRESS PORT` or `PROGRAM COMn` to its end, and tells whether it succeeded. The device has then dealt
-/// with all that it was sent.
-bool runHostProgram(const std::filesystem::path& program, Server& server);
+/// with all that it was sent. What the program prints goes to `output`, if one is given.
+bool runHostProgram(const std::filesystem::path& program, Server& server, const std::filesystem::path& output = {});
 
 }  // namespace sim
