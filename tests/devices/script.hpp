@@ -1,6 +1,7 @@
 // How a test tells a simulated device what to reply, for good or for one exchange.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,17 @@ inline Reply hangUp() {
 /// These bytes and nothing else.
 inline Reply raw(std::string bytes) {
     return {Reply::Kind::Raw, std::move(bytes)};
+}
+
+/// One of the faults that a sweep strikes each exchange with.
+struct Fault {
+    const char* name;
+    Reply reply;
+};
+
+/// Silence, a damaged answer, a refusal with this error number, and a hang-up.
+inline std::array<Fault, 4> everyFault(uint32_t refusalNumber) {
+    return {{{"silence", silence()}, {"damage", corrupt()}, {"refusal", refuse(refusalNumber)}, {"hang-up", hangUp()}}};
 }
 
 /// A fixed value, or a function that makes one from the request.

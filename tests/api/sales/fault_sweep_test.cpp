@@ -42,18 +42,6 @@ const Steps dailyReport{
     {"report", [] { return DailyReport(1); }},
 };
 
-struct Fault {
-    const char* name;
-    std::function<sim::Reply()> make;
-};
-
-const Fault faults[] = {
-    {"silence", sim::silence},
-    {"damage", sim::corrupt},
-    {"refusal", [] { return sim::refuse(37); }},
-    {"hang-up", sim::hangUp},
-};
-
 enum class Protocol { Stx, Esc };
 
 struct Document {
@@ -189,10 +177,10 @@ TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
     std::vector<std::string> faultsFound;
     for (const bool onFrame : {true, false}) {
         for (size_t exchange = 1; exchange <= (onFrame ? clean.frameCount : clean.commandCount); ++exchange) {
-            for (const Fault& fault : faults) {
+            for (const sim::Fault& fault : sim::everyFault(37)) {
                 connectTo(document);
                 const int n = static_cast<int>(exchange);
-                onFrame ? device.nth(n, fault.make()) : esc.nth(n, fault.make());
+                onFrame ? device.nth(n, fault.reply) : esc.nth(n, fault.reply);
                 const std::string strike =
                     std::string(fault.name) + " at " + (onFrame ? "frame " : "command ") + std::to_string(exchange);
                 const Outcome struck = runSteps(steps);

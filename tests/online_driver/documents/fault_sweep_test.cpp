@@ -78,18 +78,6 @@ const Steps wholeInvoice{
      }},
 };
 
-struct Fault {
-    const char* name;
-    std::function<sim::Reply()> make;
-};
-
-const Fault faults[] = {
-    {"silence", sim::silence},
-    {"damage", sim::corrupt},
-    {"refusal", [] { return sim::refuse(1037); }},
-    {"hang-up", sim::hangUp},
-};
-
 struct Document {
     const char* name;
     Transport transport;
@@ -198,9 +186,9 @@ TEST_P(FaultSweep, EveryExchangeStruckByEveryFault) {
     std::vector<std::string> faultsFound;
     int strikes = 0;
     for (size_t exchange = 1; exchange <= clean.requests.size(); ++exchange) {
-        for (const Fault& fault : faults) {
+        for (const sim::Fault& fault : sim::everyFault(1037)) {
             ++strikes;
-            printer.nth(static_cast<int>(exchange), fault.make());
+            printer.nth(static_cast<int>(exchange), fault.reply);
             const Outcome struck = runSteps(steps);
             const std::string strike = std::string(fault.name) + " at exchange " + std::to_string(exchange) + " (" +
                                        testing::PrintToString(clean.requests[exchange - 1].text) + ")";
