@@ -5,9 +5,10 @@ PRESET  ?= linux
 JOBS    ?= $(shell nproc)
 FILTER  ?= *
 PROTOCOL ?= stx
+FUZZ_SECONDS ?= 60
 SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[ch]' -o -name '*.[ch]pp')
 
-.PHONY: demo test check build dist packages format check-format clean
+.PHONY: demo test check build dist fuzz packages format check-format clean
 .NOTPARALLEL:
 
 ## Installs what is missing, checks the formatting, then builds and tests every preset.
@@ -32,6 +33,18 @@ dist: packages
 	cmake --build --preset win32 -j $(JOBS) --target Quorel
 	cmake --build --preset linux -j $(JOBS) --target simulated_register
 	scripts/dist
+
+## Builds the fuzzing programs with clang and runs each target for FUZZ_SECONDS seconds. New inputs gather in
+## build/fuzz/corpus/, crashes and hangs in build/fuzz/finds/; keep each find under tests/fuzz/regressions/<target>/.
+fuzz:
+	@scripts/install-packages --only clang-16 libclang-rt-16-dev cmake googletest libboost-dev ninja-build
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@set -e; for library in morwick quorel; do \
+	    for target in $$(FUZZ_TARGET=list build/fuzz/fuzz_$$library); do \
+	        scripts/fuzz-target build/fuzz/fuzz_$$library $$target $(FUZZ_SECONDS); \
+	    done; \
+	done
 
 build:
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)

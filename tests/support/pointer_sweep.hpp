@@ -1,0 +1,148 @@
+// Calls an export with a null pointer, and with over-long texts, in each of its pointer arguments in turn. Every other
+// argument is usual: a chosen number, "1" for a text, and roomy storage for an answer.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace test::sweep {
+
+enum class Fill { Usual, Null, Text5000, Text70000 };
+
+/// More than any buffer that a header asks for.
+inline constexpr size_t roomyBuffer = 131'073;
+
+/// What a call gave: a number for a function that returns one, nothing for a text or no result.
+using Result = std::optional<int64_t>;
+
+/// What the result of an export is.
+enum class Returns { Code, Flag, Other };
+
+struct Case {
+    std::string_view name;
+    size_t argument;
+    Fill fill;
+    Returns returns;
+    std::function<Result()> call;
+};
+
+/// Owns what the arguments of one call point to.
+class Arena {
+public:
+    /// `length` characters and a NUL. A text to be read takes no more room, so that reading past it is caught; one to
+    /// be written gets `room`.
+    char* text(size_t length, size_t room) {
+        auto& block = texts_.emplace_back(std::max(room, length + 1));
+        std::fill_n(block.begin(), length, 'A');
+        return block.data();
+    }
+    /// A record or a number, to be read or written. All its bits are set, so that a handle in it is no file.
+    void* record() { return records_.emplace_back(roomyBuffer / sizeof(std::max_align_t), fullBits()).data(); }
+    std::string& string(std::string text) { return strings_.emplace_back(std::move(text)); }
+
+private:
+    static std::max_align_t fullBits() {
+        std::max_align_t bits;
+        std::memset(&bits, 0xFF, sizeof bits);
+        return bits;
+    }
+    std::deque<std::vector<char>> texts_;
+    std::deque<std::vector<std::max_align_t>> records_;
+    std::deque<std::string> strings_;
+};
+
+template <typename T>
+constexpr bool isText = std::is_same_v<std::remove_cvref_t<T>, std::string>;
+
+template <typename T>
+constexpr bool isCharacterPointer = std::is_pointer_v<T> &&
+                                    (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char> ||
+                                     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, unsigned char>);
+
+/// The fills that an argument of this type is swept with.
+template <typename T>
+std::vector<Fill> sweptFills() {
+    if constexpr (isCharacterPointer<T>) {
+        return {Fill::Null, Fill::Text5000, Fill::Text70000};
+    } else if constexpr (std::is_pointer_v<T>) {
+        return {Fill::Null};
+    } else if constexpr (isText<T>) {
+        return {Fill::Text5000, Fill::Text70000};
+    } else {
+        return {};
+    }
+}
+
+constexpr size_t lengthOf(Fill fill) {
+    return fill == Fill::Text5000 ? 5'000 : fill == Fill::Text70000 ? 70'000 : 1;
+}
+
+template <typename T>
+T argument(Arena& arena, Fill fill, int usualNumber) {
+    if constexpr (std::is_pointer_v<T>) {
+        if (fill == Fill::Null) {
+            return nullptr;
+        }
+        if constexpr (isCharacterPointer<T>) {
+            const bool read = std::is_const_v<std::remove_pointer_t<T>>;
+            return reinterpret_cast<T>(arena.text(lengthOf(fill), read ? 0 : roomyBuffer));
+        } else {
+            return static_cast<T>(arena.record());
+        }
+    } else if constexpr (isText<T>) {
+        return arena.string(std::string(lengthOf(fill), fill == Fill::Usual ? '1' : 'A'));
+    } else if constexpr (std::is_same_v<T, char>) {
+        return '1';
+    } else {
+        return static_cast<T>(usualNumber);
+    }
+}
+
+/// One case for each swept fill of each argument. A number argument is `usualNumber`.
+template <typename R, typename... Args>
+std::vector<Case> casesOf(std::string_view name, R (*function)(Args...), int usualNumber = 1) {
+    constexpr Returns returns = std::is_same_v<R, int32_t>                              ? Returns::Code
+                                : std::is_same_v<R, bool> || std::is_same_v<R, uint8_t> ? Returns::Flag
+                                                                                        : Returns::Other;
+    std::vector<Case> cases;
+    const std::vector<Fill> fills[] = {sweptFills<Args>()..., {}};
+    for (size_t swept = 0; swept < sizeof...(Args); ++swept) {
+        for (const Fill fill : fills[swept]) {
+            cases.push_back({name, swept, fill, returns, [=]() -> Result {
+                                 Arena arena;
+                                 return [&]<size_t... Index>(std::index_sequence<Index...>)->Result {
+                                     std::tuple<Args...> arguments{
+                                         argument<Args>(arena, Index == swept ? fill : Fill::Usual, usualNumber)...};
+                                     if constexpr (std::is_integral_v<R>) {
+                                         return static_cast<int64_t>(std::apply(function, arguments));
+                                     } else {
+                                         std::apply(function, arguments);
+                                         return std::nullopt;
+                                     }
+                                 }
+                                 (std::index_sequence_for<Args...>{});
+                             }});
+        }
+    }
+    return cases;
+}
+
+inline std::string describe(const Case& sweepCase) {
+    static constexpr const char* fillNames[] = {"a usual value", "null", "5000 characters", "70000 characters"};
+    return std::string(sweepCase.name) + " with " + fillNames[static_cast<int>(sweepCase.fill)] + " in argument " +
+           std::to_string(sweepCase.argument + 1);
+}
+
+}  // namespace test::sweep
