@@ -11,7 +11,9 @@
 
 namespace fuzz {
 
-inline void runKeptInputs(std::span<const Target> targets) {
+/// Gives how many inputs there were, so that a test sees that it found the folders.
+inline size_t runKeptInputs(std::span<const Target> targets) {
+    size_t count = 0;
     for (const Target& target : targets) {
         for (const char* kind : {"regressions", "seeds"}) {
             const std::filesystem::path folder = std::filesystem::path(FUZZ_FOLDER) / kind / target.name;
@@ -22,9 +24,11 @@ inline void runKeptInputs(std::span<const Target> targets) {
                 SCOPED_TRACE(entry.path().string());
                 const std::string bytes = test::readFile(entry.path());
                 target.run({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+                ++count;
             }
         }
     }
+    return count;
 }
 
 }  // namespace fuzz

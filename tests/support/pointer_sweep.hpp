@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace test::sweep {
 
 enum class Fill { Usual, Null, Text5000, Text70000 };
@@ -41,24 +43,42 @@ struct Case {
 /// Owns what the arguments of one call point to.
 class Arena {
 public:
-    /// `length` characters and a NUL. A text to be read takes no more room, so that reading past it is caught; one to
-    /// be written gets `room`.
-    char* text(size_t length, size_t room) {
-        auto& block = texts_.emplace_back(std::max(room, length + 1));
-        std::fill_n(block.begin(), length, 'A');
-        return block.data();
+    /// A text to be read takes no more room than its characters and NUL, so that the sanitizers catch a read past it.
+    char* text(std::string_view characters) { return filled(characters, 0); }
+    /// A text in a buffer to be written, which it ends; guard bytes follow.
+    char* textWithGuard(std::string_view characters) { return filled(characters, guardLength); }
+    /// Room for any answer, empty.
+    char* answer() { return filled({}, roomyBuffer - 1); }
+    /// Whether every guard byte is as it was.
+    bool guardsIntact() const {
+        return std::ranges::all_of(guarded_, [](const std::vector<char>* block) {
+            return std::all_of(block->end() - guardLength, block->end(), [](char byte) { return byte == guard; });
+        });
     }
     /// A record or a number, to be read or written. All its bits are set, so that a handle in it is no file.
     void* record() { return records_.emplace_back(roomyBuffer / sizeof(std::max_align_t), fullBits()).data(); }
     std::string& string(std::string text) { return strings_.emplace_back(std::move(text)); }
 
 private:
+    static constexpr size_t guardLength = 16;
+    static constexpr char guard = '#';
+
+    char* filled(std::string_view characters, size_t spare) {
+        std::vector<char>& block = texts_.emplace_back(characters.size() + 1 + spare, '\0');
+        std::ranges::copy(characters, block.begin());
+        if (spare == guardLength) {
+            std::fill(block.end() - guardLength, block.end(), guard);
+            guarded_.push_back(&block);
+        }
+        return block.data();
+    }
     static std::max_align_t fullBits() {
         std::max_align_t bits;
         std::memset(&bits, 0xFF, sizeof bits);
         return bits;
     }
     std::deque<std::vector<char>> texts_;
+    std::vector<const std::vector<char>*> guarded_;
     std::deque<std::vector<std::max_align_t>> records_;
     std::deque<std::string> strings_;
 };
@@ -85,8 +105,9 @@ std::vector<Fill> sweptFills() {
     }
 }
 
-constexpr size_t lengthOf(Fill fill) {
-    return fill == Fill::Text5000 ? 5'000 : fill == Fill::Text70000 ? 70'000 : 1;
+/// The text of a fill: "1", or so many characters.
+inline std::string textOf(Fill fill) {
+    return fill == Fill::Text5000 ? std::string(5'000, 'A') : fill == Fill::Text70000 ? std::string(70'000, 'A') : "1";
 }
 
 template <typename T>
@@ -96,13 +117,15 @@ T argument(Arena& arena, Fill fill, int usualNumber) {
             return nullptr;
         }
         if constexpr (isCharacterPointer<T>) {
-            const bool read = std::is_const_v<std::remove_pointer_t<T>>;
-            return reinterpret_cast<T>(arena.text(lengthOf(fill), read ? 0 : roomyBuffer));
+            char* text = std::is_const_v<std::remove_pointer_t<T>> ? arena.text(textOf(fill))
+                         : fill == Fill::Usual                     ? arena.answer()
+                                                                   : arena.textWithGuard(textOf(fill));
+            return reinterpret_cast<T>(text);
         } else {
             return static_cast<T>(arena.record());
         }
     } else if constexpr (isText<T>) {
-        return arena.string(std::string(lengthOf(fill), fill == Fill::Usual ? '1' : 'A'));
+        return arena.string(textOf(fill));
     } else if constexpr (std::is_same_v<T, char>) {
         return '1';
     } else {
@@ -125,12 +148,14 @@ std::vector<Case> casesOf(std::string_view name, R (*function)(Args...), int usu
                                  return [&]<size_t... Index>(std::index_sequence<Index...>)->Result {
                                      std::tuple<Args...> arguments{
                                          argument<Args>(arena, Index == swept ? fill : Fill::Usual, usualNumber)...};
+                                     Result result;
                                      if constexpr (std::is_integral_v<R>) {
-                                         return static_cast<int64_t>(std::apply(function, arguments));
+                                         result = static_cast<int64_t>(std::apply(function, arguments));
                                      } else {
                                          std::apply(function, arguments);
-                                         return std::nullopt;
                                      }
+                                     EXPECT_TRUE(arena.guardsIntact()) << "a write past the end of a long text";
+                                     return result;
                                  }
                                  (std::index_sequence_for<Args...>{});
                              }});

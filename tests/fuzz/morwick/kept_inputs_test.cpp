@@ -5,7 +5,7 @@ namespace fuzz {
 namespace {
 
 TEST(FuzzFinds, MorwickReadsEveryKeptInput) {
-    runKeptInputs(morwickTargets);
+    EXPECT_GT(runKeptInputs(morwickTargets), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace fuzz {
 namespace {
 
 TEST(FuzzFinds, QuorelReadsEveryKeptInput) {
-    runKeptInputs(quorelTargets);
+    EXPECT_GT(runKeptInputs(quorelTargets), 0u);
 }
 
 }  // namespace
