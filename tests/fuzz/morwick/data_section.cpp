@@ -1,3 +1,4 @@
+#include <iterator>
 #include <stdexcept>
 
 #include "fuzz/morwick/targets.hpp"
@@ -10,49 +11,28 @@ using morw::stx::frame::DataParser;
 
 namespace {
 
-/// One lookup of each kind that the commands' parsers make, with the keys that the input chooses.
+/// One lookup of each kind that the commands' parsers make, with a group, a record and a unit key.
+using Lookup = void (*)(DataParser& parser, char group, char record, char unit);
+constexpr Lookup lookups[] = {
+    [](DataParser& parser, char group, char, char) { parser.groupInt(group); },
+    [](DataParser& parser, char group, char record, char) { parser.recordInt(group, record); },
+    [](DataParser& parser, char group, char record, char unit) { parser.unitInt(group, record, unit); },
+    [](DataParser& parser, char group, char, char) { parser.groupByte(group); },
+    [](DataParser& parser, char group, char record, char) { parser.recordDecimalByte(group, record); },
+    [](DataParser& parser, char group, char record, char unit) { parser.unitDecimalByte(group, record, unit); },
+    [](DataParser& parser, char group, char record, char unit) { parser.unitByte(group, record, unit); },
+    [](DataParser& parser, char group, char, char) { parser.groupString(group); },
+    [](DataParser& parser, char group, char record, char) { parser.recordString(group, record); },
+    [](DataParser& parser, char group, char record, char unit) { parser.unitBytes(group, record, unit); },
+    [](DataParser& parser, char group, char record, char unit) { parser.hasUnit(group, record, unit); },
+    [](DataParser& parser, char group, char, char) { parser.groupBytes(group); },
+};
+
 void lookUp(DataParser& parser, InputReader& choices) {
-    const char group = static_cast<char>(choices.byte());
-    const char record = static_cast<char>(choices.byte());
-    const char unit = static_cast<char>(choices.byte());
-    switch (choices.byte() % 12) {
-        case 0:
-            parser.groupInt(group);
-            break;
-        case 1:
-            parser.recordInt(group, record);
-            break;
-        case 2:
-            parser.unitInt(group, record, unit);
-            break;
-        case 3:
-            parser.groupByte(group);
-            break;
-        case 4:
-            parser.recordDecimalByte(group, record);
-            break;
-        case 5:
-            parser.unitDecimalByte(group, record, unit);
-            break;
-        case 6:
-            parser.unitByte(group, record, unit);
-            break;
-        case 7:
-            parser.groupString(group);
-            break;
-        case 8:
-            parser.recordString(group, record);
-            break;
-        case 9:
-            parser.unitBytes(group, record, unit);
-            break;
-        case 10:
-            parser.hasUnit(group, record, unit);
-            break;
-        default:
-            parser.groupBytes(group);
-            break;
-    }
+    const auto group = static_cast<char>(choices.byte());
+    const auto record = static_cast<char>(choices.byte());
+    const auto unit = static_cast<char>(choices.byte());
+    lookups[choices.byte() % std::size(lookups)](parser, group, record, unit);
 }
 
 }  // namespace
