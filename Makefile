@@ -5,12 +5,13 @@ PRESET  ?= linux
 JOBS    ?= $(shell nproc)
 FILTER  ?= *
 PROTOCOL ?= stx
+FUZZ_SECONDS ?= 60
 BENCH_HOME = $(CURDIR)/build/linux/bench_home
 # Repetitions in a random order, so that a change in the machine's load strikes the driver and the bare exchange alike.
 BENCH_OPTIONS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[ch]' -o -name '*.[ch]pp')
 
-.PHONY: demo test check build dist bench packages format check-format clean
+.PHONY: demo test check build dist bench fuzz packages format check-format clean
 .NOTPARALLEL:
 
 ## Installs what is missing, checks the formatting, then builds and tests every preset.
@@ -44,6 +45,18 @@ bench:
 	cmake --build --preset linux -j $(JOBS) --target sale_line_bench
 	rm -rf $(BENCH_HOME) && mkdir -p $(BENCH_HOME)/logs
 	MORWICK_HOME=$(BENCH_HOME) build/linux/sale_line_bench $(BENCH_OPTIONS)
+
+## Builds the fuzzing programs with clang and runs each target for FUZZ_SECONDS seconds. New inputs gather in
+## build/fuzz/corpus/, crashes and hangs in build/fuzz/finds/; keep each find under tests/fuzz/regressions/<target>/.
+fuzz:
+	@scripts/install-packages --only clang-16 libclang-rt-16-dev cmake googletest libboost-dev ninja-build
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@set -e; for library in morwick quorel; do \
+	    for target in $$(FUZZ_TARGET=list build/fuzz/fuzz_$$library); do \
+	        scripts/fuzz-target build/fuzz/fuzz_$$library $$target $(FUZZ_SECONDS); \
+	    done; \
+	done
 
 build:
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)

@@ -13,6 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 foreach(language C CXX)
     set(CMAKE_${language}_FLAGS_RELEASE "-O2 -DNDEBUG")
     set(CMAKE_${language}_FLAGS_SANITIZE "-g1 -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined -fno-sanitize-recover=all")
+    set(CMAKE_${language}_FLAGS_FUZZ "-g -O1 -D_GLIBCXX_ASSERTIONS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all")
 endforeach()
 
 # Tables leave their last columns to the defaults; GCC 12 reports overlaps that are none in std::string's operator+.

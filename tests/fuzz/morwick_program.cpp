@@ -1,0 +1,7 @@
+#include "fuzz/morwick/targets.hpp"
+
+namespace fuzz {
+
+extern const std::span<const Target> programTargets = morwickTargets;
+
+}  // namespace fuzz

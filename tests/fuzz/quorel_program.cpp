@@ -1,0 +1,7 @@
+#include "fuzz/quorel/targets.hpp"
+
+namespace fuzz {
+
+extern const std::span<const Target> programTargets = quorelTargets;
+
+}  // namespace fuzz
