@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,7 +89,8 @@ private:
     std::function<Value(const Request&)> make_;
 };
 
-/// Replies for one exchange each, and the record of the requests. `Key` is what names a command.
+/// Replies for one exchange each, and the record of the requests. `Key` is what names a command. A test may line up
+/// replies while the device is still busy with what the driver sent last.
 template <typename Key, typename Request>
 class Script {
 public:
@@ -99,11 +101,14 @@ public:
     /// For the next request of this command; these line up too.
     void next(Key command, OneShot reply) { nth(1, std::move(command), std::move(reply)); }
     /// For the n-th request from now, counted from 1.
-    void nth(int n, OneShot reply) { oneShots_.push_back({std::nullopt, n, std::move(reply)}); }
+    void nth(int n, OneShot reply) { lineUp({std::nullopt, n, std::move(reply)}); }
     /// For the n-th request of this command from now.
-    void nth(int n, Key command, OneShot reply) { oneShots_.push_back({std::move(command), n, std::move(reply)}); }
+    void nth(int n, Key command, OneShot reply) { lineUp({std::move(command), n, std::move(reply)}); }
     /// Drops the replies that are still due.
-    void forgetOneShots() { oneShots_.clear(); }
+    void forgetOneShots() {
+        const std::lock_guard lock(oneShotsMutex_);
+        oneShots_.clear();
+    }
 
     /// The requests since the record was last taken or cleared, the refused and unanswered ones too.
     const std::vector<Request>& requests() const { return requests_; }
@@ -112,6 +117,7 @@ public:
 protected:
     /// Counts a request of `command` and gives the first reply that is due.
     std::optional<OneShot> takeOneShot(const Key& command) {
+        const std::lock_guard lock(oneShotsMutex_);
         auto due = oneShots_.end();
         for (auto shot = oneShots_.begin(); shot != oneShots_.end(); ++shot) {
             if (shot->command.value_or(command) == command && --shot->requestsLeft <= 0 && due == oneShots_.end()) {
@@ -135,6 +141,12 @@ private:
         OneShot reply;
     };
 
+    void lineUp(Pending pending) {
+        const std::lock_guard lock(oneShotsMutex_);
+        oneShots_.push_back(std::move(pending));
+    }
+
+    std::mutex oneShotsMutex_;
     std::vector<Pending> oneShots_;
 };
 

@@ -226,6 +226,7 @@ TEST_F(EscReceipt, AnEndThatFailsIsNeverASuccess) {
 TEST_F(EscReceipt, AClosedReceiptGivesTheResultOfTheWaitAndEndsOptimising) {
     openEsc(15);
     sell(100);
+    server->settle();
     esc.next(133, sim::ack + le32(100) + '\1' + std::string(30, '\0'));
     esc.next(149, bytes({0x02}));
     EXPECT_EQ(end(0, 0), 109);
@@ -241,6 +242,7 @@ TEST_F(EscReceipt, AClosedReceiptGivesTheResultOfTheWaitAndEndsOptimising) {
 
     openEsc(15);
     sell(100);
+    server->settle();
     esc.next(133, sim::silence());
     EXPECT_EQ(end(0, 0), 64);
     EXPECT_EQ(LastError(), 64);
