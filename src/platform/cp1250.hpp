@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/utf8.hpp"
 
 namespace platform {
 
@@ -18,22 +22,22 @@ static_assert(cp1250UpperHalf.size() == 128);
 template <size_t Size>
 struct Cp1250Literal {
     consteval Cp1250Literal(const char (&utf8)[Size]) {
-        for (size_t at = 0; at + 1 < Size;) {
-            const auto lead = static_cast<unsigned char>(utf8[at++]);
-            if (lead < 0x80) {
-                bytes[length++] = static_cast<char>(lead);
+        for (std::string_view rest(utf8, Size - 1); !rest.empty();) {
+            const std::optional<char32_t> character = takeUtf8Character(rest);
+            if (!character) {
+                throw std::invalid_argument("not UTF-8");
+            }
+            if (*character < utf8SingleByteEnd) {
+                bytes[length++] = static_cast<char>(*character);
                 continue;
             }
-            const int following = lead < 0xE0 ? 1 : 2;
-            int character = lead & (0x3F >> following);
-            for (int count = 0; count < following; ++count) {
-                character = (character << 6) | (utf8[at++] & 0x3F);
-            }
-            const size_t index = cp1250UpperHalf.find(static_cast<char16_t>(character));
+            const size_t index = *character <= std::numeric_limits<char16_t>::max()
+                                     ? cp1250UpperHalf.find(static_cast<char16_t>(*character))
+                                     : std::u16string_view::npos;
             if (index == std::u16string_view::npos) {
                 throw std::invalid_argument("Windows-1250 lacks this character");
             }
-            bytes[length++] = static_cast<char>(0x80 + index);
+            bytes[length++] = static_cast<char>(utf8SingleByteEnd + index);
         }
     }
 

@@ -8,11 +8,12 @@
 
 #include "online_driver/polish_letters.hpp"
 #include "platform/cp1250.hpp"
+#include "platform/utf8.hpp"
 
 namespace quorel {
 namespace {
 
-constexpr uint8_t upperHalf = 0x80;
+constexpr uint8_t upperHalf = platform::utf8SingleByteEnd;
 constexpr char32_t replacementCharacter = 0xFFFD;
 
 // In the order of `polishLetters`.
@@ -27,37 +28,6 @@ constexpr auto printerBytes = [] {
     }
     return table;
 }();
-
-struct Utf8Form {
-    uint8_t lastLead;
-    size_t length;
-    char32_t smallest;  // anything below has a shorter form
-};
-
-constexpr uint8_t firstLead = 0xC0;
-constexpr Utf8Form utf8Forms[] = {{0xDF, 2, 0x80}, {0xEF, 3, 0x800}, {0xF7, 4, 0x10000}};
-
-// Takes the first character off a text that is not empty; nothing when that is not UTF-8.
-std::optional<char32_t> takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<uint8_t>(text.front());
-    if (lead < upperHalf) {
-        text.remove_prefix(1);
-        return lead;
-    }
-    const auto* const form = std::ranges::lower_bound(utf8Forms, lead, {}, &Utf8Form::lastLead);
-    if (lead < firstLead || form == std::end(utf8Forms) || text.size() < form->length) {
-        return std::nullopt;
-    }
-    char32_t character = lead & (0x7FU >> form->length);
-    for (const char continuation : text.substr(1, form->length - 1)) {
-        if ((continuation & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        character = character << 6 | (continuation & 0x3F);
-    }
-    text.remove_prefix(form->length);
-    return character >= form->smallest ? std::optional(character) : std::nullopt;
-}
 
 uint8_t toCp1250(char32_t character) {
     if (character < upperHalf) {
@@ -74,7 +44,7 @@ uint8_t toCp1250(char32_t character) {
 
 bool checkUtf8(std::string_view text) {
     while (!text.empty()) {
-        if (!takeCharacter(text)) {
+        if (!platform::takeUtf8Character(text)) {
             return false;
         }
     }
@@ -84,7 +54,7 @@ bool checkUtf8(std::string_view text) {
 void appendForPrinter(std::string& out, std::string_view text, TextMode mode) {
     if (mode == TextMode::Utf8 && checkUtf8(text)) {
         while (!text.empty()) {
-            out += printerBytes[toCp1250(takeCharacter(text).value())];
+            out += printerBytes[toCp1250(platform::takeUtf8Character(text).value())];
         }
     } else {
         for (const char byte : text) {
