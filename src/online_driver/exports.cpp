@@ -20,6 +20,7 @@ constexpr int success = 1;
 
 constexpr size_t longestLogFolder = 255;
 constexpr size_t longestShortPortName = 9;
+constexpr int32_t serialWriteTimeoutMs = 10'000;
 
 // No exception may reach the host, whose frames may not even be C++.
 int guarded(int failed, auto action) {
@@ -103,7 +104,7 @@ int qrel_open_serial(const char* port, int baud, int threaded) {
     SerialSettings settings{.baud = baud,
                             .dataBits = 8,
                             .reserved = 100,
-                            .writeTimeoutMs = 10000,
+                            .writeTimeoutMs = serialWriteTimeoutMs,
                             .threaded = threaded,
                             .replyTimeoutMs = defaultReplyTimeoutMs};
     storeText(settings.port, textWithin(port, longestShortPortName));

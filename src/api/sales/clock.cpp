@@ -41,7 +41,9 @@ std::string clockTextEsc() {
 
 int64_t readMinuteOfDay() {
     const EscAnswer clock = run(esc::clockToMinutes);
-    return (clock.u8(7) * 10 + clock.u8(8)) * minutesPerHour + clock.u8(9) * 10 + clock.u8(10);
+    constexpr size_t hourAt = 7;
+    constexpr size_t minuteAt = 9;
+    return clock.digitPair(hourAt) * minutesPerHour + clock.digitPair(minuteAt);
 }
 
 /// The clock cannot be set, only moved forwards or back; a device that will not move it says nothing.
@@ -55,7 +57,7 @@ void changeTimeEsc(Morwick& facade, int32_t hour, int32_t minute) {
     require(distance != 0, MORWICK_E_CLOCK_SHIFT_ZERO);
     require(distance <= longestShift, MORWICK_E_CLOCK_SHIFT_TOO_LARGE);
 
-    run(esc::shiftClock, EscRequest().u8(shift > 0 ? 1 : 0).u8(distance / 10).u8(distance % 10));
+    run(esc::shiftClock, EscRequest().u8(shift > 0 ? 1 : 0).digitPair(distance));
     require(readMinuteOfDay() != before, MORWICK_E_CLOCK_ALREADY_SHIFTED);
 }
 

@@ -32,7 +32,7 @@ constexpr std::array<int32_t, 6> rangeVerdicts{MORWICK_OK,
 /// Each number as the values of its two digits, tens first.
 EscRequest withDigits(EscRequest request, std::initializer_list<int32_t> numbers) {
     for (const int32_t number : numbers) {
-        request.u8(number / 10).u8(number % 10);
+        request.digitPair(number);
     }
     return request;
 }

@@ -23,6 +23,8 @@ public:
         return static_cast<int32_t>(u16(position) | uint32_t{u16(position + 2)} << 16);
     }
     uint16_t u16HighFirst(size_t position) const { return static_cast<uint16_t>(u8(position) << 8 | u8(position + 1)); }
+    /// Two bytes that hold the values of a number's two digits, tens first.
+    int32_t digitPair(size_t position) const { return u8(position) * 10 + u8(position + 1); }
     std::string_view bytes(size_t position, size_t count) const;
 
     /// Whether the first byte has any of the bits.

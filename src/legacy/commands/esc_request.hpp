@@ -31,6 +31,8 @@ public:
     EscRequest& u16(int64_t value) { return number(value, 2); }
     EscRequest& i32(int64_t value) { return number(value, 4); }
     EscRequest& u16HighFirst(int64_t value) { return u8(value >> 8).u8(value); }
+    /// A number below 100 as the values of its two digits, tens first.
+    EscRequest& digitPair(int64_t value) { return u8(value / 10).u8(value % 10); }
 
     /// Bytes that are not converted: as they are, or cut or filled to `width`.
     EscRequest& bytes(std::string_view bytes);
