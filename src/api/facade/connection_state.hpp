@@ -59,14 +59,14 @@ inline bool deviceIs(const ModelSet& set) {
     return set.contains(modelCode());
 }
 
-/// Its first program takes neither names over 28 characters nor payments in further currencies.
-inline bool isEarlyModel8() {
-    return modelCode() == 8 && programVersion() <= 1;
+/// For the sets named `gain…InVersion<n>`: whether the device is of the set and runs a program before `version`.
+inline bool deviceIsBefore(const ModelSet& set, int32_t version) {
+    return deviceIs(set) && programVersion() < version;
 }
 
-/// Their third program brought names of several lines and the purchaser's tax number.
-inline bool isLateModel13Or14() {
-    return (modelCode() == 13 || modelCode() == 14) && programVersion() >= 3;
+/// Whether the device is of the set and runs program `version` or a later one.
+inline bool deviceIsSince(const ModelSet& set, int32_t version) {
+    return deviceIs(set) && programVersion() >= version;
 }
 
 }  // namespace morw::api

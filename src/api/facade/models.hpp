@@ -43,12 +43,19 @@ inline constexpr ModelSet takeEightDigitQuantities{4, 8, {10, 20}, 35, 36, 46};
 inline constexpr ModelSet takeShortNamesOnly{{1, 4}, 7, 9};
 inline constexpr ModelSet takeMediumNamesAtMost{8, 12};
 inline constexpr ModelSet takeMultiLineNames{{15, 20}, 46};
+/// Their first program takes neither names over 28 characters nor payments in further currencies.
+inline constexpr ModelSet gainMediumNamesInVersion2{8};
+/// Their third program brought names of several lines and the purchaser's tax number.
+inline constexpr ModelSet gainMultiLineNamesInVersion3{13, 14};
 /// The first line of an item's name holds 64 characters in a text frame, whatever the width of the paper.
 inline constexpr ModelSet takeWideNames{{29, 31}, 38};
 /// Before a package, the others are asked for a cancellation reason.
 inline constexpr ModelSet checkPackagesByStatus{4};
+/// Until their third program they show a cancelled receipt in the printer status.
+inline constexpr ModelSet gainCancellationReasonInVersion3{4};
 inline constexpr ModelSet takeSubtotalPercent{8, 10, 11, {13, 20}, 35, 36, 46};
 inline constexpr ModelSet takeCurrencyPayments{8, {10, 20}, 35, 36, 46};
+inline constexpr ModelSet gainAdditionalCurrencyInVersion6{4};
 /// Give the totals of the open receipt as five bytes for each rate, not four.
 inline constexpr ModelSet haveWideRateTotals{8, {15, 20}, 35, 36, 46};
 inline constexpr ModelSet reportTotalsAtReceiptEnd{8, {10, 20}, 46};

@@ -29,13 +29,16 @@ constexpr uint8_t endMark = 0xB3;
 enum class ItemForm { Short, Medium, MultiLine, ItemMode };
 
 ItemForm formFor(std::string_view name) {
-    if (name.size() <= shortNameWidth || deviceIs(models::takeShortNamesOnly) || isEarlyModel8()) {
+    if (name.size() <= shortNameWidth || deviceIs(models::takeShortNamesOnly) ||
+        deviceIsBefore(models::gainMediumNamesInVersion2, 2)) {
         return ItemForm::Short;
     }
     if (name.size() <= nameWidth || deviceIs(models::takeMediumNamesAtMost)) {
         return ItemForm::Medium;
     }
-    return deviceIs(models::takeMultiLineNames) || isLateModel13Or14() ? ItemForm::MultiLine : ItemForm::ItemMode;
+    return deviceIs(models::takeMultiLineNames) || deviceIsSince(models::gainMultiLineNamesInVersion3, 3)
+               ? ItemForm::MultiLine
+               : ItemForm::ItemMode;
 }
 
 /// The device keeps the exempt rate G in fifth place, and looks at three bits only.
@@ -155,7 +158,7 @@ void book(const SaleLine& line, int32_t amount) {
 
 /// The others give a reason instead.
 bool showsCancellationInStatus() {
-    return deviceIs(models::firstGeneration) || (modelCode() == 4 && programVersion() <= 2);
+    return deviceIs(models::firstGeneration) || deviceIsBefore(models::gainCancellationReasonInVersion3, 3);
 }
 
 bool hasCancellationReason() {

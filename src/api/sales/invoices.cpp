@@ -164,9 +164,9 @@ void beginFullInvoiceEsc(Morwick& facade, const InvoiceTitle& title, const Invoi
     }
 
     connectIfNeeded(facade);
-    require(deviceIs(models::takeFullInvoice) ||
-                (deviceIs(models::gainFullInvoiceInVersion3) && programVersion() >= firstFullInvoiceVersion),
-            MORWICK_E_NOT_ON_THIS_MODEL);
+    require(
+        deviceIs(models::takeFullInvoice) || deviceIsSince(models::gainFullInvoiceInVersion3, firstFullInvoiceVersion),
+        MORWICK_E_NOT_ON_THIS_MODEL);
     // A line feed would move all the later texts into the wrong fields.
     require(std::ranges::none_of(texts, [](std::string_view text) { return text.find('\n') != text.npos; }),
             MORWICK_E_UNPRINTABLE_TEXT);

@@ -55,10 +55,10 @@ void beginTemplate(Morwick& facade, int32_t number) {
 
 /// Of a model that takes no text frames.
 int32_t mostGeneralTemplate() {
-    const bool tooOld = deviceIs(models::lackGeneralTemplate) ||
-                        (deviceIs(models::gainGeneralTemplateInVersion2) && programVersion() < 2);
+    const bool tooOld =
+        deviceIs(models::lackGeneralTemplate) || deviceIsBefore(models::gainGeneralTemplateInVersion2, 2);
     require(!tooOld, MORWICK_E_NOT_SUPPORTED);
-    return deviceIs(models::gainFreeTextInVersion3) && programVersion() >= 3 ? freeTextTemplate : generalTemplate;
+    return deviceIsSince(models::gainFreeTextInVersion3, 3) ? freeTextTemplate : generalTemplate;
 }
 
 /// Over TCP an online device gets each raw line on a connection of its own.

@@ -50,7 +50,8 @@ int32_t trySendPaymentEsc(int32_t paymentNo, const PaymentSlot& payment) {
 }
 
 bool takesAdditionalCurrency() {
-    return !deviceIs(models::firstGeneration) && !(modelCode() == 4 && programVersion() < 6) && !isEarlyModel8();
+    return !deviceIs(models::firstGeneration) && !deviceIsBefore(models::gainAdditionalCurrencyInVersion6, 6) &&
+           !deviceIsBefore(models::gainMediumNamesInVersion2, 2);
 }
 
 void additionalCurrencyPaymentEsc(const ForeignPayment& payment) {

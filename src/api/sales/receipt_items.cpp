@@ -56,7 +56,7 @@ void purchaserNipEsc(Morwick& facade, std::string_view nip) {
         return;
     }
     requireNipLines(nip, 1);
-    require(isLateModel13Or14(), MORWICK_E_NOT_ON_THIS_MODEL);
+    require(deviceIsSince(models::gainMultiLineNamesInVersion3, 3), MORWICK_E_NOT_ON_THIS_MODEL);
     check(tryRun(esc::purchaserNip, EscRequest().padded(nip, nipLineWidth, '\0')));
 }
 
