@@ -1,5 +1,7 @@
 #include "platform/socket.hpp"
 
+#include <utility>
+
 #include "native_socket.hpp"
 #include "platform/read_ahead.hpp"
 
@@ -31,6 +33,14 @@ struct Socket::Native {
     ReadAhead input;
     /// Once the peer has closed a TCP connection, whatever is sent is lost.
     bool peerClosed = false;
+    /// Sent, but kept back by the system for the next send.
+    bool holdingOutput = false;
+
+    void push() {
+        if (std::exchange(holdingOutput, false)) {
+            native::pushKeptBack(handle);
+        }
+    }
 
     Input receiveWaiting() {
         const auto count = recv(handle, input.room().data(), static_cast<int>(input.room().size()), 0);
@@ -107,15 +117,19 @@ SystemError Socket::close() {
     return native::closeSocket(native->handle) ? 0 : native::socketError();
 }
 
-SystemError Socket::send(std::string_view bytes, Milliseconds patience) {
+SystemError Socket::send(std::string_view bytes, Push push, Milliseconds patience) {
     if (!native_) {
         return native::notASocket;
     }
     if (native_->peerClosed) {
         return native::peerClosed;
     }
+    // A datagram that waited for the next one would carry both.
+    const bool keepBack = push == Push::WithNext && native_->kind == Kind::Tcp && native::canKeepBack;
+    const int flags = keepBack ? native::sendFlagsKeepingBack : native::sendFlags;
+    native_->holdingOutput = keepBack;
     while (!bytes.empty()) {
-        const auto count = ::send(native_->handle, bytes.data(), static_cast<int>(bytes.size()), native::sendFlags);
+        const auto count = ::send(native_->handle, bytes.data(), static_cast<int>(bytes.size()), flags);
         if (count >= 0) {
             bytes.remove_prefix(static_cast<size_t>(count));
         } else if (const SystemError error = native::socketError(); !native::meansTryAgain(error)) {
@@ -132,12 +146,23 @@ Socket::Input Socket::receiveByte(uint8_t& byte, Milliseconds timeout) {
         return Input::Failed;
     }
     if (native_->input.empty()) {
+        native_->push();  // the answer may be to the bytes kept back
         if (const Input result = native_->receive(timeout); result != Input::Byte) {
             return result;
         }
     }
     byte = native_->input.take();
     return Input::Byte;
+}
+
+void Socket::push() {
+    if (native_) {
+        native_->push();
+    }
+}
+
+bool Socket::isHoldingOutput() const {
+    return native_ && native_->holdingOutput;
 }
 
 bool Socket::hasReadAhead() const {

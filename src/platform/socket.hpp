@@ -41,9 +41,20 @@ public:
     SystemError close();
     bool isOpen() const { return native_ != nullptr; }
 
-    /// Sends all the bytes, at once and without gathering. Gives up when the peer takes nothing for `patience`, and
-    /// fails at once when a read has found the connection closed by the peer.
-    SystemError send(std::string_view bytes, Milliseconds patience = std::chrono::seconds(10));
+    /// When the bytes of a send leave.
+    enum class Push {
+        Now,
+        /// With those of the next send, so that both leave in one piece; or before the socket waits for input, or at
+        /// `push`. Where the system cannot keep bytes back, and on a datagram socket, they leave at once.
+        WithNext,
+    };
+
+    /// Sends all the bytes, without gathering unless `push` asks for it. Gives up when the peer takes nothing for
+    /// `patience`, and fails at once when a read has found the connection closed by the peer.
+    SystemError send(std::string_view bytes, Push push = Push::Now, Milliseconds patience = std::chrono::seconds(10));
+    /// Sends what `Push::WithNext` keeps back.
+    void push();
+    bool isHoldingOutput() const;
     /// Returns as soon as a byte is there. A time-out of 0 takes only what has already arrived.
     Input receiveByte(uint8_t& byte, Milliseconds timeout);
     /// Whether `receiveByte` has a byte at hand, so that it will not ask the system.

@@ -40,6 +40,30 @@ TEST_F(SocketTest, CarriesMoreThanItReadsAheadAtOnce) {
     EXPECT_EQ(received, sent);
 }
 
+// The system would keep bytes back for a fifth of a second.
+TEST_F(SocketTest, BytesKeptForTheNextSendLeaveWithItOrAtAPushOrBeforeAWait) {
+    ASSERT_EQ(socket.send("ab", Socket::Push::WithNext), 0u);
+#ifdef __linux__
+    EXPECT_TRUE(socket.isHoldingOutput());
+    EXPECT_EQ(server.takeReceived(), "");
+#endif
+    ASSERT_EQ(socket.send("cd"), 0u);
+    EXPECT_FALSE(socket.isHoldingOutput());
+    EXPECT_EQ(server.takeReceived(), "abcd");
+
+    ASSERT_EQ(socket.send("e", Socket::Push::WithNext), 0u);
+    socket.push();
+    EXPECT_FALSE(socket.isHoldingOutput());
+    EXPECT_EQ(server.takeReceived(), "e");
+
+    ASSERT_EQ(socket.send("f", Socket::Push::WithNext), 0u);
+    std::string echoed;
+    while (echoed.size() < 6 && socket.receiveByte(byte, 100ms) == Input::Byte) {
+        echoed += static_cast<char>(byte);
+    }
+    EXPECT_EQ(echoed, "abcdef");
+}
+
 TEST_F(SocketTest, ReceiveWaitsOutItsTimeoutOnASilentPeer) {
     EXPECT_EQ(socket.receiveByte(byte, 0ms), Input::TimedOut);
     const Deadline almostTheTimeout(90ms);

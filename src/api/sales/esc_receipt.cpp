@@ -8,6 +8,7 @@
 #include "api/facade/money.hpp"
 #include "legacy/commands/esc_exchange.hpp"
 #include "legacy/engine/control_bytes.hpp"
+#include "legacy/engine/esc_executor.hpp"
 #include "legacy/engine/number_text.hpp"
 
 namespace morw::api {
@@ -186,6 +187,8 @@ void receiptItemEsc(Morwick& facade, const SaleLine& line, int32_t& amount) {
         requireNotCancelled();
     }
     const int32_t verdict = judge(facade, line, amount);
+    // Where a question follows the item, the item waits to leave with it.
+    const legacy::CommandsTogether itemAndQuestion(!connection.transmissionOptimized);
     form == ItemForm::ItemMode ? sendItemModeSequence(line, amount) : sendItemCommand(form, line, amount);
     book(line, amount);
 

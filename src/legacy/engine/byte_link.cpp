@@ -75,7 +75,7 @@ std::optional<uint8_t> receiveAnswerByte() {
 
 }  // namespace
 
-bool SendBytes(std::string_view bytes) {
+bool SendBytes(std::string_view bytes, platform::Socket::Push push) {
     LegacyTransferFailed = false;
     if (bytes.empty() || !carriesPlainBytes()) {
         return true;
@@ -86,7 +86,7 @@ bool SendBytes(std::string_view bytes) {
     if (isSerialLink()) {
         return sendSerial(bytes);
     }
-    return LegacyLinkKind != LinkKind::Tcp || TcpSend(bytes);
+    return LegacyLinkKind != LinkKind::Tcp || TcpSend(bytes, push);
 }
 
 bool sendAndTraceBytes(std::string_view bytes) {

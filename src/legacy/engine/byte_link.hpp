@@ -6,14 +6,16 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/socket.hpp"
+
 namespace morw::legacy {
 
 /// After so many bytes that are not the answer, the line is taken to carry noise.
 inline constexpr size_t longestSearchForAnswer = 16384;
 
 /// Logs and sends the bytes as they are. The caller stores the code of a failure, though TCP leaves one of its own.
-/// Nothing is sent in the multiplexer's packet mode.
-bool SendBytes(std::string_view bytes);
+/// Nothing is sent in the multiplexer's packet mode. Only TCP keeps bytes back for the next send.
+bool SendBytes(std::string_view bytes, platform::Socket::Push push = platform::Socket::Push::Now);
 
 /// `SendBytes` with an entry in the byte trace; what the export `PoslanoCiagBajtow` does.
 bool sendAndTraceBytes(std::string_view bytes);

@@ -18,6 +18,11 @@
 namespace morw::legacy {
 namespace {
 
+using Push = platform::Socket::Push;
+
+/// Whether a `CommandsTogether` that is on lives.
+bool commandsTogether = false;
+
 constexpr CodeSet garbledByTheLine{MORWICK_E_RECEIVE_TIMEOUT, MORWICK_E_BAD_ANSWER,    code::checksumMismatch,
                                    MORWICK_E_SERIAL_OVERRUN,  MORWICK_E_SERIAL_PARITY, MORWICK_E_SERIAL_FRAMING};
 
@@ -109,7 +114,9 @@ void receiveSecondAnswer(const EscExchange& exchange, const AnswerLayout& layout
 bool sendCommand(const EscExchange& exchange, const AnswerLayout& layout) {
     std::string opening{static_cast<char>(ESC), static_cast<char>(exchange.code)};
     if (exchange.firstAnswer == 0 && exchange.request != 0) {
-        return noteSend(SendBytes(opening.append(requestBytes(exchange))));
+        const bool unanswered = exchange.secondAnswer == 0;
+        const Push push = unanswered && commandsTogether ? Push::WithNext : Push::Now;
+        return noteSend(SendBytes(opening.append(requestBytes(exchange)), push));
     }
     return noteSend(sendAndTraceBytes(opening)) && receiveFirstAnswer(exchange, layout) &&
            noteSend(SendBytes(requestBytes(exchange)));
@@ -117,8 +124,9 @@ bool sendCommand(const EscExchange& exchange, const AnswerLayout& layout) {
 
 /// Everything before the second answer, on a link that carries the bytes as they are.
 bool runOpening(const EscExchange& exchange, const AnswerLayout& layout) {
-    if (LegacyLinkKind == LinkKind::Tcp) {
-        // The late answer to a command that timed out must not pass for the answer to this one.
+    // The late answer to a command that timed out must not pass for the answer to this one. A command that waits to
+    // leave with this one was sent after the same discarding.
+    if (LegacyLinkKind == LinkKind::Tcp && !isTcpOutputHeld()) {
         discardTcpInput();
     }
     if (!sendCommand(exchange, layout)) {
@@ -210,6 +218,17 @@ void ExchangeEscCommand(const EscExchange& exchange) {
 void ExchangeEscCommandOnce(const EscExchange& exchange) {
     if (!errorPending()) {
         ExchangeEscCommand(exchange);
+    }
+}
+
+CommandsTogether::CommandsTogether(bool on) : outer_(commandsTogether) {
+    commandsTogether = commandsTogether || on;
+}
+
+CommandsTogether::~CommandsTogether() {
+    commandsTogether = outer_;
+    if (!commandsTogether) {
+        pushTcpOutput();
     }
 }
 

@@ -35,4 +35,17 @@ void ExchangeEscCommandOnce(const EscExchange& exchange);
 
 void resetEscExecutor();
 
+/// While one that is on lives, a command that expects no answer waits over TCP for the command after it, and both
+/// leave in one write: the device gets the same bytes, in one piece. What still waits leaves when the last one ends.
+class CommandsTogether {
+public:
+    explicit CommandsTogether(bool on);
+    ~CommandsTogether();
+    CommandsTogether(const CommandsTogether&) = delete;
+    CommandsTogether& operator=(const CommandsTogether&) = delete;
+
+private:
+    bool outer_;
+};
+
 }  // namespace morw::legacy

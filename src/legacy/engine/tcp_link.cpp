@@ -95,12 +95,20 @@ bool CloseTcpLink() {
     return closed || fail(MORWICK_E_SOCKET);
 }
 
-bool TcpSend(std::string_view bytes) {
+bool TcpSend(std::string_view bytes, platform::Socket::Push push) {
     platform::Socket& socket = current().socket;
     if (!socket.isOpen()) {
         return fail(MORWICK_E_SOCKET);
     }
-    return socket.send(bytes) == 0 || fail(MORWICK_E_TCP_SEND);
+    return socket.send(bytes, push) == 0 || fail(MORWICK_E_TCP_SEND);
+}
+
+void pushTcpOutput() {
+    current().socket.push();
+}
+
+bool isTcpOutputHeld() {
+    return current().socket.isHoldingOutput();
 }
 
 std::optional<uint8_t> TcpReceiveByte() {

@@ -24,7 +24,10 @@ void NetCleanup();
 bool OpenTcpLink(SocketKind kind, std::string& host, int32_t port, uint32_t timeoutSec);
 bool CloseTcpLink();
 
-bool TcpSend(std::string_view bytes);
+bool TcpSend(std::string_view bytes, platform::Socket::Push push = platform::Socket::Push::Now);
+/// Sends what `Push::WithNext` keeps back.
+void pushTcpOutput();
+bool isTcpOutputHeld();
 /// Returns as soon as a byte is there. A peer that has gone counts as silent.
 std::optional<uint8_t> TcpReceiveByte();
 /// Drops the bytes that have arrived.

@@ -17,6 +17,8 @@ using SocketHandle = int;
 
 inline constexpr SocketHandle noSocket = -1;
 inline constexpr int sendFlags = MSG_NOSIGNAL;
+inline constexpr bool canKeepBack = true;
+inline constexpr int sendFlagsKeepingBack = sendFlags | MSG_MORE;
 inline constexpr SystemError notASocket = ENOTSOCK;
 inline constexpr SystemError badAddress = EADDRNOTAVAIL;
 inline constexpr SystemError timedOut = ETIMEDOUT;
@@ -46,6 +48,12 @@ inline SystemError socketError() {
 
 inline bool meansTryAgain(SystemError error) {
     return error == EAGAIN || error == EINTR;
+}
+
+/// Turning the delay off again sends what the system keeps back.
+inline void pushKeptBack(SocketHandle handle) {
+    const int on = 1;
+    setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 inline bool waitReadable(SocketHandle handle, Milliseconds limit) {

@@ -16,6 +16,9 @@ using SocketHandle = SOCKET;
 
 inline constexpr SocketHandle noSocket = INVALID_SOCKET;
 inline constexpr int sendFlags = 0;
+/// Winsock has no flag that keeps bytes back for the next send.
+inline constexpr bool canKeepBack = false;
+inline constexpr int sendFlagsKeepingBack = sendFlags;
 inline constexpr SystemError notASocket = WSAENOTSOCK;
 inline constexpr SystemError badAddress = WSAEADDRNOTAVAIL;
 inline constexpr SystemError timedOut = WSAETIMEDOUT;
@@ -55,6 +58,8 @@ inline timeval toTimeval(Milliseconds limit) {
     const auto milliseconds = static_cast<long>(std::clamp<int64_t>(limit.count(), 0, LONG_MAX));
     return {milliseconds / 1000, milliseconds % 1000 * 1000};
 }
+
+inline void pushKeptBack(SocketHandle) {}
 
 inline bool waitReadable(SocketHandle handle, Milliseconds limit) {
     fd_set sockets{1, {handle}};

@@ -5,6 +5,7 @@
 #include "legacy/engine/device_data.hpp"
 #include "legacy/engine/engine_fixture.hpp"
 #include "legacy/engine/server_hooks.hpp"
+#include "legacy/engine/tcp_link.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -245,6 +246,35 @@ TEST_F(EscExecutorTest, RepeatsAGarbledCommandOnlyWhenToldTo) {
     esc.next(sim::corrupt());
     EXPECT_EQ(triesOf(35), 2u);
     EXPECT_EQ(LegacyErrorByte, 0);
+}
+
+TEST_F(EscExecutorTest, AnUnansweredCommandWaitsForTheNextOneAndNeverLongerThanItsCompany) {
+    esc.teach(6, {.first = "", .request = 3});
+    esc.answer(35, "x");
+    esc.next(sim::silence());
+    EXPECT_EQ(runEsc(35, 2), 64);
+    server->send(ack);
+    {
+        const CommandsTogether together(true);
+        EXPECT_EQ(runEsc(6, 0, "abc"), 0);
+#ifdef __linux__
+        EXPECT_TRUE(isTcpOutputHeld());
+#endif
+        EXPECT_EQ(runEsc(35, 2), 0) << "the late ACK was dropped before the first of the two";
+        EXPECT_EQ(answerBytes(1), "x");
+        EXPECT_EQ(runEsc(6, 0, "def"), 0);
+    }
+    // The system would keep the last one back for a fifth of a second.
+    server->settle();
+    EXPECT_THAT(esc.takeRequests(),
+                ElementsAre(EscRequest{35, ""}, EscRequest{6, "abc"}, EscRequest{35, ""}, EscRequest{6, "def"}));
+    {
+        const CommandsTogether off(false);
+        EXPECT_EQ(runEsc(6, 0, "ghi"), 0);
+        EXPECT_FALSE(isTcpOutputHeld());
+        server->settle();
+        EXPECT_THAT(esc.takeRequests(), ElementsAre(EscRequest{6, "ghi"}));
+    }
 }
 
 TEST_F(EscExecutorTest, OnlyTheSingleTryHeedsAPendingError) {
