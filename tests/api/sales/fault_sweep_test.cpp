@@ -50,6 +50,8 @@ struct Document {
     int model;
     sim::Link link;
     const Steps* steps;
+    /// Once a receipt has ended, a byte-protocol device is asked after every item whether it cancelled the receipt.
+    bool afterAReceipt = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Document& document) {
@@ -114,6 +116,9 @@ protected:
         document.protocol == Protocol::Stx ? connectStx(document.model, document.link)
                                            : connectEsc(document.model, std::nullopt, document.link);
         skipRecords();
+        if (document.afterAReceipt) {
+            EXPECT_EQ(runSteps(receipt).steps.back().result, MORWICK_OK);
+        }
         sales.ledger = {};
     }
 
@@ -213,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Document{"StxReceiptOverTcp", Protocol::Stx, 30, sim::Link::Tcp, &receipt},
                     Document{"StxReceiptOverSerial", Protocol::Stx, 17, sim::Link::Serial, &receipt},
                     Document{"EscReceiptOverTcp", Protocol::Esc, 46, sim::Link::Tcp, &receipt},
+                    Document{"EscSecondReceiptOverTcp", Protocol::Esc, 46, sim::Link::Tcp, &receipt, true},
                     Document{"EscReceiptOverSerial", Protocol::Esc, 10, sim::Link::Serial, &receipt},
                     Document{"StxInvoice", Protocol::Stx, 30, sim::Link::Tcp, &invoice},
                     Document{"StxDailyReport", Protocol::Stx, 30, sim::Link::Tcp, &dailyReport},
