@@ -171,9 +171,12 @@ bool cancelledAfterItem() {
         return hasCancellationReason();
     }
     // These models can be too busy with the item to hear the first question.
-    const int32_t code = tryRun(esc::printerStatus);
-    checkRecorded(code == MORWICK_E_RECEIVE_TIMEOUT ? tryRun(esc::printerStatus) : code);
-    return EscAnswer().has(printerStatus::receiptCancelled);
+    EscOutcome status = tryRun(esc::printerStatus);
+    if (status.code == MORWICK_E_RECEIVE_TIMEOUT) {
+        status = tryRun(esc::printerStatus);
+    }
+    checkRecorded(status.code);
+    return status.answer.has(printerStatus::receiptCancelled);
 }
 
 }  // namespace
