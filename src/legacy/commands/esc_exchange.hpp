@@ -42,6 +42,11 @@ private:
     size_t length_;
 };
 
+/// Where the record with this index, counted from 0, begins in an answer of records of `recordSize` bytes each.
+constexpr size_t recordPosition(size_t index, size_t recordSize) {
+    return 1 + index * recordSize;
+}
+
 /// A command's result code, which also stands in the error byte, and its answer.
 struct EscOutcome {
     int32_t code;
