@@ -1,5 +1,8 @@
 #include "legacy/commands/esc_exchange.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "api/api_fixture.hpp"
 #include "api/facade/connection_state.hpp"
 #include "api/facade/failure.hpp"
