@@ -17,7 +17,7 @@ int32_t printJournalEsc(const stx::req::PrintoutsRange& range) {
     if (range.kind == Kind::FirstKindOfRange || range.kind == Kind::SecondKindOfRange) {
         request.u16(range.from).u16(range.to);
     }
-    const int32_t code = tryRun(esc::journalPrintout, request);
+    const int32_t code = tryRun(esc::journalPrintout, request).code;
     // That is how the device says that its journal holds no such document.
     return code == legacy::code::parameterOutOfRange ? MORWICK_E_NOTHING_PRINTED : code;
 }

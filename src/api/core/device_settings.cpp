@@ -43,7 +43,7 @@ int32_t OpenDrawer(Morwick& facade, int32_t drawerNumber) {
             return openDrawerSTX(facade);
         }
         require(drawerNumber >= 1 && drawerNumber <= std::ssize(esc::openDrawer), MORWICK_E_DRAWER_NUMBER);
-        check(tryRun(esc::openDrawer[drawerNumber - 1]));
+        check(tryRun(esc::openDrawer[drawerNumber - 1]).code);
     });
 }
 
@@ -69,7 +69,7 @@ int32_t WriteLineFeed(Morwick& facade, int32_t lineFeeds) {
         displayDebugInformation(facade, "Sent to function WriteLineFeed:\n1.LineFeeds: %d\n", lineFeeds);
         connectIfNeeded(facade);
         requireNoReceipt();
-        return tryRun(esc::lineFeed, EscRequest().u8(lineFeeds));
+        return tryRun(esc::lineFeed, EscRequest().u8(lineFeeds)).code;
     });
 }
 

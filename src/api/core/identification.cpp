@@ -114,13 +114,13 @@ Identity identifyByByteCommands() {
     if (family == std::end(escFamilies)) {
         return {unknownModel, 0};
     }
-    const int32_t code = tryRun(esc::programVersion);
-    if (code == MORWICK_E_NAK) {
+    const EscOutcome outcome = tryRun(esc::programVersion);
+    if (outcome.code == MORWICK_E_NAK) {
         return {family->oldestModel, 0};
     }
-    check(code);
-    const uint8_t version = EscAnswer().u8(2);
-    const TypeRow* row = findRow(family->members, EscAnswer().u8(1), version);
+    check(outcome.code);
+    const uint8_t version = outcome.answer.u8(2);
+    const TypeRow* row = findRow(family->members, outcome.answer.u8(1), version);
     return {row != nullptr ? row->model : family->otherModel, version};
 }
 

@@ -20,9 +20,9 @@ int32_t runHostCommand(const EscCommand& command, size_t sendCount, uint8_t* rec
     require((toSend != nullptr || sendCount == 0) && (received != nullptr || receiveCount == 0),
             MORWICK_E_NULL_POINTER);
 
-    const int32_t code = tryRun(command, EscRequest().bytes(asText({toSend, sendCount})));
-    HostBuffer(received, receiveCount).writeBytes(EscAnswer().bytes(1, receiveCount));
-    return code;
+    const EscOutcome outcome = tryRun(command, EscRequest().bytes(asText({toSend, sendCount})));
+    HostBuffer(received, receiveCount).writeBytes(outcome.answer.bytes(1, receiveCount));
+    return outcome.code;
 }
 
 }  // namespace

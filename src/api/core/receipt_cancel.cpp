@@ -14,7 +14,7 @@ constexpr uint8_t transactionOpen = 0x02;
 
 /// A payment where none may stand makes the device drop the receipt; it then sends one byte.
 int32_t cancelByEmptyPayment() {
-    if (tryRun(esc::currencyPayment2, EscRequest().i32(0).i32(0).i32(0).i32(0)) == MORWICK_OK) {
+    if (tryRun(esc::currencyPayment2, EscRequest().i32(0).i32(0).i32(0).i32(0)).code == MORWICK_OK) {
         legacy::ReceiveLegacyByte();
     }
     return legacy::LegacyErrorByte;
@@ -41,7 +41,8 @@ void requireNotCancelled() {
 }
 
 bool deviceHoldsReceiptEsc() {
-    return tryRun(esc::transactionState) != MORWICK_OK || EscAnswer().has(transactionOpen);
+    const EscOutcome state = tryRun(esc::transactionState);
+    return state.code != MORWICK_OK || state.answer.has(transactionOpen);
 }
 
 bool receiptCancelEsc() {
@@ -49,7 +50,7 @@ bool receiptCancelEsc() {
     const bool empty = document.receiptItemCount == 0;
     const int32_t code = empty && !document.invoiceOpen && deviceIs(models::cancelEmptyReceiptByPayment)
                              ? cancelByEmptyPayment()
-                             : tryRun(esc::receiptCancel);
+                             : tryRun(esc::receiptCancel).code;
     if (code == MORWICK_E_BAD_ANSWER && !deviceIs(models::firstGeneration)) {
         return false;
     }

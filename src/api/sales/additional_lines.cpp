@@ -55,7 +55,7 @@ void sendLineEsc(const AdditionalLineSlot& line) {
     EscRequest request;
     request.u8(int64_t{'0'} + line.type);
     deviceIs(models::takeUnconvertedLines) ? request.bytes(line.text).u8('\n') : request.line(line.text);
-    check(tryRun(esc::additionalLine, request));
+    check(tryRun(esc::additionalLine, request).code);
 }
 
 bool isTaken(const AdditionalLineSlot& slot) {

@@ -25,7 +25,7 @@ void readTotalizersBySequence(int32_t set, const TotalizerOutputs& outputs) {
     constexpr size_t width = 10;
     const EscAnswer answer = askBySequence(set == 1 ? "LO0" : "LO2", rateCount * width);
     for (size_t rate = 0; rate < rateCount; ++rate) {
-        const std::string digits(answer.bytes(1 + rate * width, width));
+        const std::string digits(answer.bytes(recordPosition(rate, width), width));
         *outputs[rate] = static_cast<uint32_t>(std::strtoll(digits.c_str(), nullptr, 10));
     }
 }

@@ -1,6 +1,7 @@
 #include "api/sales/esc_receipt.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "api/core/article_name.hpp"
 #include "api/core/receipt_cancel.hpp"
@@ -42,10 +43,25 @@ ItemForm formFor(std::string_view name) {
                : ItemForm::ItemMode;
 }
 
-/// The device keeps the exempt rate G in fifth place, and looks at three bits only.
+/// The device's index of each rate, by the host's number of it, 1 for A to 7 for G: the device keeps the exempt rate G
+/// in fifth place, and E and F after it. Other numbers are taken as indexes already.
+constexpr std::array<int32_t, 1 + rateCount> deviceIndexOfRate{0, 1, 2, 3, 4, 6, 7, 5};
+/// The device looks at three bits of an index only.
+constexpr int32_t indexBits = 0x07;
+
 int32_t rateIndex(int32_t taxRate) {
-    constexpr int32_t indexBits = 0x07;
-    return (taxRate == 5 ? 6 : taxRate == 6 ? 7 : taxRate == 7 ? 5 : taxRate) & indexBits;
+    const bool numbered = taxRate >= 0 && taxRate < std::ssize(deviceIndexOfRate);
+    return (numbered ? deviceIndexOfRate[taxRate] : taxRate) & indexBits;
+}
+
+/// The item-mode sequence names the rate by its letter, 'A' for the host's rate 1.
+int64_t rateLetter(int32_t taxRate) {
+    return int64_t{'A'} + taxRate - 1;
+}
+
+/// The number of the item's remark goes as a digit character.
+int64_t remarkDigit(int32_t communicate) {
+    return int64_t{'0'} + communicate;
 }
 
 /// Null for index 0, which is no rate.
@@ -93,7 +109,7 @@ void sendItemCommand(ItemForm form, const SaleLine& line, int32_t amount) {
             request.line(text.empty() ? " " : text);
         }
     } else {
-        request.u8(int64_t{'0'} + line.communicate);
+        request.u8(remarkDigit(line.communicate));
     }
     request.i32(line.quantity).u8(line.quantityDecimals).padded(line.unit, unitWidth).i32(line.price);
     request.u8(ESC).u8(rateIndex(line.taxRate)).i32(amount);
@@ -141,7 +157,7 @@ void sendItemModeSequence(const SaleLine& line, int32_t amount) {
         }
     }
     request.u8(ESC).u8(amountMark).u8('a').bytes(decimalText(amount, 2));
-    request.u8(ESC).u8(rateMark).u8(int64_t{'A'} + line.taxRate - 1);
+    request.u8(ESC).u8(rateMark).u8(rateLetter(line.taxRate));
     runSequence(request);
     document.receiptFirstItemPending = false;
 }
@@ -171,9 +187,12 @@ bool cancelledAfterItem() {
         return hasCancellationReason();
     }
     // These models can be too busy with the item to hear the first question.
-    const int32_t code = tryRun(esc::printerStatus);
-    checkRecorded(code == MORWICK_E_RECEIVE_TIMEOUT ? tryRun(esc::printerStatus) : code);
-    return EscAnswer().has(printerStatus::receiptCancelled);
+    EscOutcome status = tryRun(esc::printerStatus);
+    if (status.code == MORWICK_E_RECEIVE_TIMEOUT) {
+        status = tryRun(esc::printerStatus);
+    }
+    checkRecorded(status.code);
+    return status.answer.has(printerStatus::receiptCancelled);
 }
 
 }  // namespace
@@ -216,14 +235,17 @@ void requireNoCancellationReason() {
 }
 
 RateTotals readRateTotalsEsc() {
+    // Each rate's total is an int32. In the wide form a byte above it takes what does not fit, and a total fits only
+    // when that byte is 0 and the int32 is not negative.
+    constexpr size_t totalBytes = sizeof(int32_t);
+    constexpr size_t wideTotalBytes = totalBytes + 1;
     const bool wide = deviceIs(models::haveWideRateTotals);
-    const size_t recordSize = wide ? 5 : 4;
     const EscAnswer answer = run(wide ? esc::wideRateTotals : esc::packedRateTotals);
     RateTotals read;
     for (size_t index = 0; index < rateCount; ++index) {
-        const size_t position = 1 + index * recordSize;
+        const size_t position = recordPosition(index, wide ? wideTotalBytes : totalBytes);
         read.totals[index] = answer.i32(position);
-        read.fit = read.fit && (!wide || (read.totals[index] >= 0 && answer.u8(position + recordSize - 1) == 0));
+        read.fit = read.fit && (!wide || (read.totals[index] >= 0 && answer.u8(position + totalBytes) == 0));
     }
     return read;
 }

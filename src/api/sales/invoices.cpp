@@ -86,7 +86,7 @@ void beginWithHeaderSTX(Morwick& facade, const InvoiceTitle& title, const Invoic
 // The byte path
 
 void invoiceOpenEsc(Morwick& facade, const EscCommand& command, const EscRequest& request) {
-    const int32_t code = tryRun(command, request);
+    const int32_t code = tryRun(command, request).code;
     if (code == MORWICK_E_NAK) {
         check(ReceiptConditions(facade));
     }
@@ -97,7 +97,7 @@ void invoiceOpenEsc(Morwick& facade, const EscCommand& command, const EscRequest
 
 /// An invoice is worthless without its parties.
 void runOrCancel(Morwick& facade, const EscCommand& command, const EscRequest& request) {
-    if (const int32_t code = tryRun(command, request); code != MORWICK_OK) {
+    if (const int32_t code = tryRun(command, request).code; code != MORWICK_OK) {
         ReceiptCancel(facade);
         fail(code);
     }

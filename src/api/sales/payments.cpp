@@ -43,7 +43,7 @@ void sendPaymentSTX(Morwick& facade, const PaymentSlot& payment, int32_t& nextLi
 /// Both the total and the change go out, also when they are 0. Gives the result code.
 int32_t trySendPaymentEsc(int32_t paymentNo, const PaymentSlot& payment) {
     const auto send = [&](const EscCommand& command, int32_t amount) {
-        return tryRun(command, EscRequest().u8(paymentNo).padded(payment.name, paymentNameWidth).i32(amount));
+        return tryRun(command, EscRequest().u8(paymentNo).padded(payment.name, paymentNameWidth).i32(amount)).code;
     };
     const int32_t code = send(esc::payment, payment.total);
     return code != MORWICK_OK ? code : send(esc::change, payment.change);

@@ -19,15 +19,16 @@ std::string modelName(int32_t model) {
     return family ? std::string(*family) + ", model " + std::to_string(model) : "Unrecognised fiscal device";
 }
 
-std::string_view uniqueNumberEsc() {
-    const auto dataOf = [](const EscCommand& command) { return EscAnswer().bytes(1, command.firstAnswer - 1); };
-    const int32_t code = tryRun(esc::longUniqueNumber);
-    if (code == MORWICK_E_NAK) {
-        run(esc::shortUniqueNumber);
-        return dataOf(esc::shortUniqueNumber);
+std::string uniqueNumberEsc() {
+    const auto dataOf = [](const EscCommand& command, const EscAnswer& answer) {
+        return std::string(answer.bytes(1, command.firstAnswer - 1));
+    };
+    const EscOutcome outcome = tryRun(esc::longUniqueNumber);
+    if (outcome.code == MORWICK_E_NAK) {
+        return dataOf(esc::shortUniqueNumber, run(esc::shortUniqueNumber));
     }
-    checkRecorded(code);
-    return dataOf(esc::longUniqueNumber);
+    checkRecorded(outcome.code);
+    return dataOf(esc::longUniqueNumber, outcome.answer);
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ void applyFinalChangeSTX(Morwick& facade, int32_t value, int32_t type) {
 /// Gives the amount to pay.
 int32_t applyFinalChangeEsc(int32_t value, int32_t type) {
     if (type == AmountDiscount || type == AmountSurcharge) {
-        check(tryRun(esc::totalAmountDiscount, EscRequest().u8(type == AmountDiscount ? '-' : ' ').i32(value)));
+        check(tryRun(esc::totalAmountDiscount, EscRequest().u8(type == AmountDiscount ? '-' : ' ').i32(value)).code);
         return wrappingSum(receiptTotalEsc(), type == AmountDiscount ? -int64_t{value} : value);
     }
     if (type != PercentDiscount || value < 1 || value > 99) {
         return receiptTotalEsc();
     }
-    check(tryRun(esc::totalPercentDiscount, EscRequest().u8(value)));
+    check(tryRun(esc::totalPercentDiscount, EscRequest().u8(value)).code);
     int32_t toPay = 0;
     for (const int32_t total : document.receiptRateTotals) {
         toPay = wrappingSum(toPay, afterPercentDiscount(total, value));
@@ -57,7 +57,7 @@ void sendSettlementEsc(Morwick& facade, int32_t value, int32_t type) {
     require(document.receiptOpen, MORWICK_E_NO_RECEIPT);
     const int32_t toPay = applyFinalChangeEsc(value, type);
     sendPendingCurrencyPayments(facade);
-    check(tryRun(esc::amountToPay, EscRequest().i32(toPay)));
+    check(tryRun(esc::amountToPay, EscRequest().i32(toPay)).code);
     sendCollectedPaymentsEsc();
     sendCollectedLinesEsc();
 }
@@ -70,7 +70,7 @@ void reportRateTotalsEsc(const RateOutputs& outputs) {
 }
 
 void closeReceiptEsc(Morwick& facade) {
-    const int32_t code = tryRun(esc::receiptEnd);
+    const int32_t code = tryRun(esc::receiptEnd).code;
     document.receiptFirstItemPending = false;
     connection.transmissionOptimized = false;
     if (code == MORWICK_E_NAK) {

@@ -57,7 +57,7 @@ void purchaserNipEsc(Morwick& facade, std::string_view nip) {
     }
     requireNipLines(nip, 1);
     require(deviceIsSince(models::gainMultiLineNamesInVersion3, 3), MORWICK_E_NOT_ON_THIS_MODEL);
-    check(tryRun(esc::purchaserNip, EscRequest().padded(nip, nipLineWidth, '\0')));
+    check(tryRun(esc::purchaserNip, EscRequest().padded(nip, nipLineWidth, '\0')).code);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ int32_t discountOrSurchargeToSubtotalSTX(Morwick& facade, int32_t kind, int32_t 
 int32_t PrintSubtotal(Morwick& facade) {
     return runBody(facade, "int32_t PrintSubtotal(morw::Morwick&)", Gate::Refuse, [&] {
         enterOpenReceipt(facade);
-        usesStx() ? printSubtotalSTX(facade) : check(tryRun(esc::printSubtotal));
+        usesStx() ? printSubtotalSTX(facade) : check(tryRun(esc::printSubtotal).code);
     });
 }
 

@@ -29,7 +29,7 @@ StatusBytes readConditionsEsc() {
                              .printer = run(esc::printerStatus).u8(1),
                              .service = run(esc::serviceStatus).u8(1)};
     // Older devices do not know this command.
-    const int32_t code = tryRun(esc::extendedStatus);
+    const int32_t code = tryRun(esc::extendedStatus).code;
     require(code == MORWICK_OK || code == MORWICK_E_NAK, code);
     return status;
 }
@@ -50,7 +50,7 @@ void receiptBeginEsc(Morwick& facade) {
     document.receiptFirstItemPending = true;
     connectIfNeeded(facade);
     prepareEscDocument(facade);
-    const int32_t code = tryRun(esc::receiptBegin);
+    const int32_t code = tryRun(esc::receiptBegin).code;
     if (code == MORWICK_E_NAK) {
         const int32_t reason = ReceiptConditions(facade);
         lastApiError = static_cast<uint32_t>(reason);

@@ -29,7 +29,7 @@ RateTotals readRateTotalsEsc() {
     const EscAnswer answer = run(esc::salesTotals);
     RateTotals totals{};
     for (size_t rate = 0; rate < rateCount; ++rate) {
-        totals[rate] = answer.i32(1 + rate * bytesPerRate);
+        totals[rate] = answer.i32(recordPosition(rate, bytesPerRate));
     }
     return totals;
 }

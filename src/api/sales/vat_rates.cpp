@@ -68,13 +68,14 @@ constexpr TableForm tableForms[] = {
 RateTable readRatesEsc() {
     int32_t code = MORWICK_E_NAK;
     for (const TableForm& form : tableForms) {
-        code = tryRun(form.read);
+        const EscOutcome outcome = tryRun(form.read);
+        code = outcome.code;
         if (code == MORWICK_OK) {
             RateTable table{.count = form.count};
             table.rates.fill(undefinedRate);
             table.rates.back() = exemptRate;
             for (int32_t index = 0; index < form.count; ++index) {
-                table.rates[index] = form.rate(EscAnswer(), index);
+                table.rates[index] = form.rate(outcome.answer, index);
             }
             return table;
         }

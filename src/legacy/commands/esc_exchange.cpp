@@ -1,6 +1,8 @@
 #include "legacy/commands/esc_exchange.hpp"
 
+#include <algorithm>
 #include <span>
+#include <stdexcept>
 
 #include "api/facade/connection_state.hpp"
 #include "api/facade/failure.hpp"
@@ -46,6 +48,23 @@ bool sendAndReceive(std::string_view bytes) {
     return !legacy::errorPending() && receiveIntoAnswer();
 }
 
+EscAnswer engineAnswer(size_t length) {
+    return EscAnswer(std::span(LegacyAnswerBuffer).subspan(1, length));
+}
+
+EscAnswer answerOf(const EscCommand& command) {
+    return engineAnswer(std::min(std::max(command.firstAnswer, command.secondAnswer), legacy::escBufferPositions));
+}
+
+/// The request goes where the engine sends it from.
+int32_t execute(const EscCommand& command, const EscRequest& request) {
+    const std::string_view bytes = request.written();
+    std::ranges::copy(asBytes(bytes), &legacy::LegacyRequestBuffer[1]);
+    legacy::ExecuteLegacyCommand(command.code, command.firstAnswer, bytes.size(), command.secondAnswer);
+    connection.lastConnectResult = LegacyErrorByte;
+    return LegacyErrorByte;
+}
+
 void finishOldestForm(std::string_view bytes, uint8_t endCode) {
     if (sendAndReceive(bytes) && endCode != singleAnswerEndCode) {
         receiveIntoAnswer();
@@ -54,30 +73,41 @@ void finishOldestForm(std::string_view bytes, uint8_t endCode) {
 
 }  // namespace
 
+EscAnswer::EscAnswer(std::span<const uint8_t> bytes) : length_(std::min(bytes.size(), bytes_.size())) {
+    std::copy_n(bytes.begin(), length_, bytes_.begin());
+}
+
 uint8_t EscAnswer::u8(size_t position) const {
-    return LegacyAnswerBuffer.at(position);
+    if (position == 0 || position > length_) {
+        throw std::out_of_range("no such position in the answer");
+    }
+    return bytes_[position - 1];
 }
 
 std::string_view EscAnswer::bytes(size_t position, size_t count) const {
-    return asText(LegacyAnswerBuffer).substr(position, count);
+    if (position == 0) {
+        throw std::out_of_range("no such position in the answer");
+    }
+    return asText(std::span(bytes_).first(length_)).substr(position - 1, count);
 }
 
 EscAnswer run(const EscCommand& command, const EscRequest& request) {
-    checkRecorded(tryRun(command, request));
-    return {};
+    checkRecorded(execute(command, request));
+    return answerOf(command);
 }
 
-int32_t tryRun(const EscCommand& command, const EscRequest& request) {
-    legacy::ExecuteLegacyCommand(command.code, command.firstAnswer, request.size(), command.secondAnswer);
-    connection.lastConnectResult = LegacyErrorByte;
-    return LegacyErrorByte;
+EscOutcome tryRun(const EscCommand& command, const EscRequest& request) {
+    const int32_t code = execute(command, request);
+    return {code, answerOf(command)};
 }
 
 EscAnswer runTransfer(const EscCommand& command, const EscRequest& request) {
-    if (const int32_t code = tryRun(command, request); code != MORWICK_OK) {
-        fail(legacy::lookUp(transferRefusals, LegacyAnswerBuffer[1]).value_or(code));
+    const int32_t code = execute(command, request);
+    EscAnswer answer = answerOf(command);
+    if (code != MORWICK_OK) {
+        fail(legacy::lookUp(transferRefusals, answer.u8(1)).value_or(code));
     }
-    return {};
+    return answer;
 }
 
 uint8_t receiveByte() {
@@ -93,7 +123,7 @@ EscAnswer receiveAnswer(size_t length) {
     for (size_t position = 1; position <= length; ++position) {
         LegacyAnswerBuffer[position] = receiveByte();
     }
-    return {};
+    return engineAnswer(length);
 }
 
 int32_t acknowledgementResult(uint8_t byte) {

@@ -12,6 +12,7 @@
 namespace morw::api {
 namespace {
 
+using legacy::EscBuffer;
 using legacy::LegacyRequestBuffer;
 
 void convertForDevice(std::string& text) {
@@ -20,10 +21,21 @@ void convertForDevice(std::string& text) {
     }
 }
 
-void appendField(std::string_view bytes, size_t* position, size_t width, char fill) {
-    require(*position + width <= LegacyRequestBuffer.size(), MORWICK_E_TEXT_TOO_LONG);
-    HostBuffer(LegacyRequestBuffer.data() + *position, width).writeField(bytes, fill);
+void appendField(EscBuffer& buffer, std::string_view bytes, size_t* position, size_t width, char fill) {
+    require(*position + width <= buffer.size(), MORWICK_E_TEXT_TOO_LONG);
+    HostBuffer(buffer.data() + *position, width).writeField(bytes, fill);
     *position += width;
+}
+
+void appendConverted(EscBuffer& buffer, std::string& text, size_t* position, size_t width, char fill) {
+    convertForDevice(text);
+    appendField(buffer, text, position, width, fill);
+}
+
+/// The host's text stays as it is.
+void appendConvertedCopy(EscBuffer& buffer, std::string_view text, size_t* position, size_t width, char fill) {
+    std::string copy(text.substr(0, width));
+    appendConverted(buffer, copy, position, width, fill);
 }
 
 }  // namespace
@@ -39,13 +51,11 @@ bool isTextLengthOutOfRange(std::string_view text, size_t minLength, size_t maxL
 }
 
 void appendPaddedTextToEscBuffer(std::string& text, size_t* position, size_t width, char fill) {
-    convertForDevice(text);
-    appendField(text, position, width, fill);
+    appendConverted(LegacyRequestBuffer, text, position, width, fill);
 }
 
 void appendInvoiceTextToEscBuffer(std::string_view text, size_t* position, size_t width, char fill) {
-    std::string copy(text.substr(0, width));
-    appendPaddedTextToEscBuffer(copy, position, width, fill);
+    appendConvertedCopy(LegacyRequestBuffer, text, position, width, fill);
 }
 
 void appendTextAndByteToEscBuffer(std::string& text, size_t* position, char byte) {
@@ -61,7 +71,7 @@ EscRequest& EscRequest::bytes(std::string_view bytes) {
 }
 
 EscRequest& EscRequest::bytes(std::string_view bytes, size_t width, char fill) {
-    appendField(bytes, &position_, width, fill);
+    appendField(bytes_, bytes, &position_, width, fill);
     return *this;
 }
 
@@ -70,22 +80,22 @@ EscRequest& EscRequest::checked(std::string_view bytes) {
 }
 
 EscRequest& EscRequest::padded(std::string_view text, size_t width, char fill) {
-    appendInvoiceTextToEscBuffer(text, &position_, width, fill);
+    appendConvertedCopy(bytes_, text, &position_, width, fill);
     return *this;
 }
 
 EscRequest& EscRequest::line(std::string_view text) {
-    appendInvoiceStringToEscBuffer(text, &position_, '\n');
+    appendConvertedCopy(bytes_, text, &position_, text.size() + 1, '\n');
     return *this;
 }
 
 std::string_view EscRequest::written() const {
-    return asText(std::span(LegacyRequestBuffer).subspan(1, size()));
+    return asText(std::span(bytes_).subspan(1, size()));
 }
 
 EscRequest& EscRequest::number(int64_t value, size_t width) {
     for (size_t index = 0; index < width; ++index) {
-        appendField({}, &position_, 1, static_cast<char>(value >> (8 * index)));
+        appendField(bytes_, {}, &position_, 1, static_cast<char>(value >> (8 * index)));
     }
     return *this;
 }

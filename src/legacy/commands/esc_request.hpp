@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "legacy/engine/esc_buffers.hpp"
+
 namespace morw::api {
 
 /// A Windows-1250 text with its Polish letters in the device's code page; the length stays.
@@ -23,10 +25,13 @@ void appendInvoiceTextToEscBuffer(std::string_view text, size_t* position, size_
 void appendTextAndByteToEscBuffer(std::string& text, size_t* position, char byte);
 void appendInvoiceStringToEscBuffer(std::string_view text, size_t* position, char byte);
 
-/// The request of the next command. It is written straight into the one buffer, so no other request may be begun
-/// before it has been run. Numbers are cut to their width and go low byte first.
+/// The request bytes of a command. They are its own until the command runs, which copies them into the engine's
+/// request buffer. Numbers are cut to their width and go low byte first.
 class EscRequest {
 public:
+    /// The buffer is not cleared: only the bytes written are ever read.
+    EscRequest() {}
+
     EscRequest& u8(int64_t value) { return number(value, 1); }
     EscRequest& u16(int64_t value) { return number(value, 2); }
     EscRequest& i32(int64_t value) { return number(value, 4); }
@@ -53,6 +58,7 @@ public:
 private:
     EscRequest& number(int64_t value, size_t width);
 
+    legacy::EscBuffer bytes_;
     size_t position_ = 1;
 };
 

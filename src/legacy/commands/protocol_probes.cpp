@@ -32,7 +32,7 @@ bool probeStxDevice(Morwick& facade, std::chrono::milliseconds timeout) {
 
 bool probeEscDevice(std::chrono::milliseconds timeout) {
     setSerialTimeouts(timeout);
-    const bool answered = tryRun(esc::deviceType) == MORWICK_OK && lastApiError == MORWICK_OK;
+    const bool answered = tryRun(esc::deviceType).code == MORWICK_OK && lastApiError == MORWICK_OK;
     lastApiError = legacy::storeError(MORWICK_OK);
     restoreSerialTimeouts();
     return answered;

@@ -43,6 +43,18 @@ TEST_F(EscReceipt, AnItemGoesOutInTheDevicesCodePageAndRateOrder) {
                                                               "\0sztu"s + le32(5) + "\x1B\5" + le32(5)}));
 }
 
+TEST_F(EscReceipt, TheRateGoesAsTheDevicesIndexCutToThreeBits) {
+    openEsc(5);
+    const std::pair<int32_t, char> cases[] = {{1, 1}, {4, 4}, {5, 6}, {6, 7}, {7, 5}, {0, 0}, {8, 0}, {9, 1}, {-1, 7}};
+    for (const auto& [rate, index] : cases) {
+        pReceiptItemEx(1, "Ser", rate, 0, 1, 0, "kg", 100);
+        const std::vector<EscRequest> commands = takeCommands();
+        const auto item = std::ranges::find(commands, 6, &EscRequest::code);
+        ASSERT_NE(item, commands.end()) << "rate " << rate;
+        EXPECT_EQ(item->bytes.substr(item->bytes.size() - 6, 2), (std::string{'\x1B', index})) << "rate " << rate;
+    }
+}
+
 TEST_F(EscReceipt, TheFormOfAnItemDependsOnItsNameAndTheModel) {
     const std::tuple<int, int, size_t, int> cases[] = {
         {2, 1, 30, 6},  {7, 1, 60, 6},  {8, 1, 30, 6},    {8, 2, 60, 5},    {10, 1, 28, 6},

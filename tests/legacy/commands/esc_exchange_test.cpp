@@ -1,9 +1,13 @@
 #include "legacy/commands/esc_exchange.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "api/api_fixture.hpp"
 #include "api/facade/connection_state.hpp"
 #include "api/facade/failure.hpp"
 #include "legacy/engine/error_cells.hpp"
+#include "legacy/engine/esc_buffers.hpp"
 
 namespace morw::api {
 namespace {
@@ -31,6 +35,25 @@ TEST_F(ByteCommands, RequestWritesNumbersAndTextsInTheDevicesCodePage) {
     EXPECT_TRUE(isTextLengthOutOfRange("abc", 4, 9) && isTextLengthOutOfRange("abc", 0, 2));
 }
 
+TEST_F(ByteCommands, RequestsAndAnswersKeepTheirOwnBytesAcrossOtherCommands) {
+    connectEsc(1);
+    esc.exchange(90, 3, "AB");
+    esc.exchange(91, 1, "C");
+    const EscCommand takesThree{90, 1, 3};
+    const EscCommand takesOne{91, 1, 2};
+
+    const EscRequest later = EscRequest().bytes("xyz");
+    const EscAnswer first = run(takesThree, EscRequest().bytes("abc"));
+    const EscAnswer second = run(takesOne, EscRequest().u8(7));
+    run(takesThree, later);
+
+    EXPECT_THAT(takeCommands(), testing::ElementsAre(sim::EscRequest{90, "abc"}, sim::EscRequest{91, "\7"},
+                                                     sim::EscRequest{90, "xyz"}));
+    EXPECT_EQ(first.bytes(1, 2), "AB");
+    EXPECT_EQ(second.u8(1), 'C');
+    EXPECT_THROW(second.u8(3), std::out_of_range);
+}
+
 TEST_F(ByteCommands, OldestFormsCloseWithAnEndCodeAndKeepTheLastAnswerByte) {
     connectEsc(1);
     const struct {
@@ -50,9 +73,10 @@ TEST_F(ByteCommands, OldestFormsCloseWithAnEndCodeAndKeepTheLastAnswerByte) {
     };
     for (const auto& [send, endCode, consent, answer, code, lastByte, request] : cases) {
         esc.teach(90, {.first = consent, .request = request.size(), .second = answer});
-        EscRequest().bytes("xyz");
+        std::ranges::copy("xyz"s, &legacy::LegacyRequestBuffer[1]);
         send(90, 2, endCode);
-        EXPECT_EQ(std::pair(int{legacy::LegacyErrorByte}, int{EscAnswer().u8(1)}), std::pair(code, lastByte));
+        EXPECT_EQ(std::pair(int{legacy::LegacyErrorByte}, int{legacy::LegacyAnswerBuffer[1]}),
+                  std::pair(code, lastByte));
         EXPECT_THAT(takeCommands(), testing::ElementsAre(sim::EscRequest{90, request}));
     }
 }
