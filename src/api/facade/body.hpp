@@ -34,6 +34,11 @@ int32_t runGuarded(Morwick& facade, Gate gate, Ladder ladder, Work&& work) {
 }
 
 /// `runGuarded` inside a trace; `signature` is how the log names the body.
+///
+/// `gate` is the mode that the body asks for, not the one it gets: the facade's forced mode replaces every mode but
+/// `Gate::None`, and as built that is `Gate::Clear`. So every gated body starts with both error cells cleared, and
+/// `Gate::Refuse` never refuses a call for an error left behind. The modes stay for a facade whose forced mode is
+/// lifted.
 template <typename Work>
 int32_t runBody(Morwick& facade, std::string_view signature, Gate gate, Ladder ladder, Work&& work) {
     const Trace trace(facade, signature);

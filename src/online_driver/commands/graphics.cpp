@@ -12,6 +12,12 @@ namespace {
 constexpr size_t pieceLength = 128;
 constexpr uint16_t checksumOfBadFile = 0xFFFF;
 
+// What a "^F" frame does, and the one operation of "^c".
+constexpr int graphicPiece = 0;
+constexpr int graphicControl = 1;
+constexpr int graphicChecksumRequest = 10;
+constexpr int32_t graphicText = 1;
+
 bool sendGraphicControl(BaseFDev& device, int operation, int32_t number) {
     return device.send(
         device.beginFrame(operation, emptyParameter).mnemonic("^F").numbers(0, 0, 0, 0).texts("0").numbers(number));
@@ -20,11 +26,11 @@ bool sendGraphicControl(BaseFDev& device, int operation, int32_t number) {
 }  // namespace
 
 bool OnlineFDev::handleCode33(const GraphicRecord& record) {
-    return sendGraphicControl(*this, 1, record.number);
+    return sendGraphicControl(*this, graphicControl, record.number);
 }
 
 bool OnlineFDev::handleCode35(const GraphicRecord& record) {
-    return sendGraphicControl(*this, 10, record.number);
+    return sendGraphicControl(*this, graphicChecksumRequest, record.number);
 }
 
 bool OnlineFDev::handleCode34(const GraphicRecord& record) {
@@ -41,7 +47,7 @@ bool OnlineFDev::handleCode34(const GraphicRecord& record) {
 }
 
 bool OnlineFDev::sendLogoHex(int32_t number, size_t totalLength, size_t offset, std::string_view piece) {
-    return send(beginFrame(0, emptyParameter)
+    return send(beginFrame(graphicPiece, emptyParameter)
                     .mnemonic("^F")
                     .numbers(0)
                     .sizes(totalLength, offset, piece.size())
@@ -62,7 +68,8 @@ bool OnlineFDev::handleCode37(GraphicRecord& record) {
 }
 
 bool OnlineFDev::handleCode38(const Code38Record& record) {
-    return send(beginFrame(1).mnemonic("^c").appendInt(record.number).appendCR().texts(openText(record.text)));
+    return send(
+        beginFrame(graphicText).mnemonic("^c").appendInt(record.number).appendCR().texts(openText(record.text)));
 }
 
 }  // namespace quorel

@@ -12,6 +12,10 @@ namespace {
 constexpr int totalsSelector = 243;
 constexpr size_t summedTotals = 7;
 
+// The running totals that "#s" reports.
+constexpr int32_t receiptTotals = 23;
+constexpr int32_t invoiceTotals = 22;
+
 // The totals go to a place of their own because the host's record has only 32 bits for each.
 bool readTotalsAnswer(BaseFDev& device, Code9Record& record, auto& totals) {
     return device.readAnswer("#X")
@@ -36,11 +40,11 @@ bool OnlineFDev::handleCode7(PrinterVersion& record) {
 }
 
 bool OnlineFDev::handleCode8() {
-    return sendWithoutChecksum(beginFrame(23).mnemonic("#s"));
+    return sendWithoutChecksum(beginFrame(receiptTotals).mnemonic("#s"));
 }
 
 bool OnlineFDev::handleCode26() {
-    return sendWithoutChecksum(beginFrame(22).mnemonic("#s"));
+    return sendWithoutChecksum(beginFrame(invoiceTotals).mnemonic("#s"));
 }
 
 bool OnlineFDev::handleCode25(const Code25Record& record) {

@@ -6,6 +6,9 @@ namespace quorel {
 namespace {
 
 constexpr int32_t portNameItem = 50;
+// What "#s" and "^t" report.
+constexpr int32_t memoryState = 210;
+constexpr int32_t textBlock = 12;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ bool OnlineFDev::handleCode15(Code15Record& record) {
 }
 
 bool OnlineFDev::handleCode16() {
-    return sendWithoutChecksum(beginFrame(210).mnemonic("#s"));
+    return sendWithoutChecksum(beginFrame(memoryState).mnemonic("#s"));
 }
 
 bool OnlineFDev::handleCode17(Code17Record& record) {
@@ -82,7 +85,7 @@ bool OnlineFDev::handleCode74(Code73Record& record) {
 }
 
 bool OnlineFDev::handleCode77() {
-    return send(beginFrame(12).mnemonic("^t"));
+    return send(beginFrame(textBlock).mnemonic("^t"));
 }
 
 bool OnlineFDev::handleCode78(Code78Record& record, int size) {

@@ -5,6 +5,13 @@
 namespace quorel {
 namespace {
 
+// The operations that the first parameter selects: of "$z", of "$o" and of "$d".
+constexpr int32_t sendText = 100;
+constexpr int32_t selectRangeByTexts = 10;
+constexpr int32_t selectRangeByNumbers = 11;
+constexpr int32_t requestRangeEntry = 12;
+constexpr int32_t openDrawer = 1;
+
 // The text is all that follows the mnemonic, so its CR shifts no field: it starts a new line.
 HostText displayText(const Code401Record& record) {
     return {fieldText(record.text), HostText::Keep::CarriageReturns};
@@ -13,19 +20,19 @@ HostText displayText(const Code401Record& record) {
 }  // namespace
 
 bool OnlineFDev::handleCode41(const Code41Record& record) {
-    return send(beginFrame(100, 1).mnemonic("$z").texts(openText(record.text)));
+    return send(beginFrame(sendText, 1).mnemonic("$z").texts(openText(record.text)));
 }
 
 bool OnlineFDev::handleCode44(const Code44Record& record) {
-    return send(beginFrame(10).mnemonic("$o").texts(unchanged(record.text1), unchanged(record.text2)));
+    return send(beginFrame(selectRangeByTexts).mnemonic("$o").texts(unchanged(record.text1), unchanged(record.text2)));
 }
 
 bool OnlineFDev::handleCode45(const Code44Record& record) {
-    return send(beginFrame(11).mnemonic("$o").numbers(record.value1, record.value2));
+    return send(beginFrame(selectRangeByNumbers).mnemonic("$o").numbers(record.value1, record.value2));
 }
 
 bool OnlineFDev::handleCode46() {
-    return send(beginFrame(12, 1).mnemonic("$o"));
+    return send(beginFrame(requestRangeEntry, 1).mnemonic("$o"));
 }
 
 bool OnlineFDev::handleCode47(Code47Record& record, int size) {
@@ -36,7 +43,7 @@ bool OnlineFDev::handleCode47(Code47Record& record, int size) {
 }
 
 bool OnlineFDev::handleCode400() {
-    return send(beginFrame(1).mnemonic("$d"));
+    return send(beginFrame(openDrawer).mnemonic("$d"));
 }
 
 bool OnlineFDev::handleCode401(const Code401Record& record) {

@@ -6,6 +6,12 @@
 namespace quorel {
 namespace {
 
+// The forms of "^b": the one block, or a block of the record's number.
+constexpr int32_t singleTextBlock = 1;
+constexpr int32_t numberedTextBlock = 0;
+// The first parameter of "$P", ahead of the record's.
+constexpr int32_t ratesWithParameters = 1;
+
 CommandFrame& withTextBlock(CommandFrame& frame, const Code70Record& record) {
     return frame.mnemonic("^b")
         .slashTexts(unchanged(record.text1), unchanged(record.text2), unchanged(record.text3), unchanged(record.text4),
@@ -30,7 +36,8 @@ bool OnlineFDev::handleCode23(const Code23Record& record) {
 
 bool OnlineFDev::handleCode24(const Code23Record& record) {
     constexpr int32_t valuesSent = 6;
-    return send(beginFrame(1, record.parameters).mnemonic("$P").numbers(firstOf(record.values, valuesSent)));
+    return send(
+        beginFrame(ratesWithParameters, record.parameters).mnemonic("$P").numbers(firstOf(record.values, valuesSent)));
 }
 
 bool OnlineFDev::handleCode81(const Code65Record& record) {
@@ -68,11 +75,11 @@ bool OnlineFDev::handleCode69(Code67Record& record) {
 }
 
 bool OnlineFDev::handleCode70(const Code70Record& record) {
-    return send(withTextBlock(beginFrame(1), record));
+    return send(withTextBlock(beginFrame(singleTextBlock), record));
 }
 
 bool OnlineFDev::handleCode76(const Code70Record& record) {
-    return send(withTextBlock(beginFrame(0, record.number), record));
+    return send(withTextBlock(beginFrame(numberedTextBlock, record.number), record));
 }
 
 bool OnlineFDev::handleCode75() {

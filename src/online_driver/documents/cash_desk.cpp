@@ -5,6 +5,10 @@
 namespace quorel {
 namespace {
 
+// A cashier begin carries the record's parameter where the question for the cashier carries this one.
+constexpr int32_t cashierRequest = 1;
+constexpr int32_t cashierEnd = 0;
+
 bool sendCashMovement(BaseFDev& device, std::string_view mnemonic, const Code112Record& record) {
     return device.send(device.beginFrame(record.parameter)
                            .mnemonic(mnemonic)
@@ -27,11 +31,11 @@ bool OnlineFDev::handleCode500(const Code500Record& record) {
 }
 
 bool OnlineFDev::handleCode501(const Code500Record& record) {
-    return send(beginFrame(0).mnemonic("#q").texts(record.firstText, openText(record.secondText)));
+    return send(beginFrame(cashierEnd).mnemonic("#q").texts(record.firstText, openText(record.secondText)));
 }
 
 bool OnlineFDev::handleCode502() {
-    return send(beginFrame(1).mnemonic("#p"));
+    return send(beginFrame(cashierRequest).mnemonic("#p"));
 }
 
 bool OnlineFDev::handleCode503(Code503Record& record) {

@@ -8,6 +8,12 @@
 namespace quorel {
 namespace {
 
+// A receipt end carries the record's parameter where its cancellation carries this one.
+constexpr int32_t receiptCancel = 0;
+// What always opens the parameters of an extended end, and of a document's finish.
+constexpr int32_t extendedEnd[] = {5, 0, 1};
+constexpr int32_t documentFinish = 28;
+
 CommandFrame& withEndTexts(CommandFrame& frame, const Code213Record& record) {
     const bool hasText3 = !fieldText(record.endText3).empty();
     return frame.parameters(emptyParameter)
@@ -62,13 +68,15 @@ bool OnlineFDev::handleCode202(const ReceiptEndRecord& record) {
 }
 
 bool OnlineFDev::handleCode203(const ReceiptCancelRecord& record) {
-    return send(beginFrame(0).mnemonic("$e").optionalTexts(record.firstCancelText, openText(record.secondCancelText)));
+    return send(beginFrame(receiptCancel)
+                    .mnemonic("$e")
+                    .optionalTexts(record.firstCancelText, openText(record.secondCancelText)));
 }
 
 bool OnlineFDev::handleCode211(const ExtendedReceiptEndRecord& record) {
     const auto& texts = record.endTexts;
     return send(
-        beginFrame(5, 0, 1, record.adjustmentKind, record.endParameter2, record.endParameter3, record.endParameter4,
+        beginFrame(extendedEnd, record.adjustmentKind, record.endParameter2, record.endParameter3, record.endParameter4,
                    record.endParameter5, record.lines6Present, record.lines10Present, record.endParameter8)
             .mnemonic("$x")
             .texts(record.leadingText, texts.first, texts.second, texts.third, texts.fourth, texts.fifth, texts.sixth,
@@ -84,7 +92,7 @@ bool OnlineFDev::handleCode213(const Code213Record& record) {
 }
 
 bool OnlineFDev::handleCode700(const Code700Record& record) {
-    return send(beginFrame(28, record.parameter).mnemonic("$z"));
+    return send(beginFrame(documentFinish, record.parameter).mnemonic("$z"));
 }
 
 }  // namespace quorel

@@ -5,6 +5,10 @@
 namespace quorel {
 namespace {
 
+// The first parameter of "$h" in the two forms of the invoice begin.
+constexpr int invoiceBegin = 1;
+constexpr int invoiceBeginVariant = 0;
+
 bool sendInvoiceBegin(BaseFDev& device, int variant, const InvoiceBeginRecord& record) {
     CommandFrame& frame =
         device
@@ -24,11 +28,11 @@ bool sendInvoiceBegin(BaseFDev& device, int variant, const InvoiceBeginRecord& r
 }  // namespace
 
 bool OnlineFDev::handleCode300(const InvoiceBeginRecord& record) {
-    return sendInvoiceBegin(*this, 1, record);
+    return sendInvoiceBegin(*this, invoiceBegin, record);
 }
 
 bool OnlineFDev::handleCode308(const InvoiceBeginRecord& record) {
-    return sendInvoiceBegin(*this, 0, record);
+    return sendInvoiceBegin(*this, invoiceBeginVariant, record);
 }
 
 bool OnlineFDev::handleCode302(const InvoiceEndRecord& record) {

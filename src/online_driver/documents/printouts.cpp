@@ -3,11 +3,18 @@
 #include "online_driver/online_fdev.hpp"
 
 namespace quorel {
+namespace {
+
+// The begin and the end carry these ahead of the printout's number; a line frame starts with that number.
+constexpr int32_t printoutBegin = 0;
+constexpr int32_t printoutEnd = 1;
+
+}  // namespace
 
 bool OnlineFDev::handleCode600(const PrintoutRecord& record) {
     constexpr int32_t withHeaderText = 1;
-    CommandFrame& frame =
-        beginFrame(0, record.printoutNumber, record.beginValue1, record.beginValue2, record.headerMode, emptyParameter);
+    CommandFrame& frame = beginFrame(printoutBegin, record.printoutNumber, record.beginValue1, record.beginValue2,
+                                     record.headerMode, emptyParameter);
     if (record.beginValue3 != 0) {
         frame.appendInt(record.beginValue3);
     }
@@ -26,7 +33,7 @@ bool OnlineFDev::handleCode601(const PrintoutRecord& record) {
 }
 
 bool OnlineFDev::handleCode602(const PrintoutRecord& record) {
-    CommandFrame& frame = beginFrame(1, record.printoutNumber, record.endValue1, record.endLineCount);
+    CommandFrame& frame = beginFrame(printoutEnd, record.printoutNumber, record.endValue1, record.endLineCount);
     if (record.endExtraFlag != 0) {
         frame.parameters(record.endExtraFlag);
     }

@@ -7,6 +7,10 @@ namespace {
 
 constexpr size_t longestQuantityText = 10;
 
+// The first parameter of "$h" in the two forms of the receipt begin.
+constexpr int receiptBegin = 0;
+constexpr int receiptBeginVariant = 1;
+
 // The record's quantity text or, when that is empty, its number. A text that is too long gives an empty field.
 CommandFrame& withQuantity(CommandFrame& frame, const auto& record) {
     const std::string_view text = fieldText(record.quantityText);
@@ -31,11 +35,11 @@ bool sendNumberedLine(BaseFDev& device, int kind, const Code207Record& record) {
 }  // namespace
 
 bool OnlineFDev::handleCode200(const ReceiptBeginRecord& record) {
-    return sendReceiptBegin(*this, 0, record);
+    return sendReceiptBegin(*this, receiptBegin, record);
 }
 
 bool OnlineFDev::handleCode219(const ReceiptBeginRecord& record) {
-    return sendReceiptBegin(*this, 1, record);
+    return sendReceiptBegin(*this, receiptBeginVariant, record);
 }
 
 bool OnlineFDev::handleCode201(const SaleLineRecord& record) {

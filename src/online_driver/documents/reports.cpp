@@ -5,6 +5,14 @@
 namespace quorel {
 namespace {
 
+// "#r" alone, or with the record's three two-character parts.
+constexpr int32_t withoutParts = 0;
+constexpr int32_t withParts = 1;
+// What always stands ahead of the mnemonics of these reports.
+constexpr int32_t tableReport[] = {8, 4, 4};
+constexpr int32_t reportWithoutRange = 3;
+constexpr int32_t cashReport = 0;
+
 // Code109Record and Code110Record have the same fields at different offsets.
 CommandFrame& withValuesAndTexts(CommandFrame& frame, const auto& record) {
     return frame.numbers(record.firstValue, record.secondValue).texts(record.firstText, openText(record.secondText));
@@ -13,7 +21,8 @@ CommandFrame& withValuesAndTexts(CommandFrame& frame, const auto& record) {
 }  // namespace
 
 bool OnlineFDev::handleCode100(const Code100Record& record) {
-    CommandFrame& frame = fieldText(record.parts[0]).empty() ? beginFrame(0) : beginFrame(1, record.parts);
+    CommandFrame& frame =
+        fieldText(record.parts[0]).empty() ? beginFrame(withoutParts) : beginFrame(withParts, record.parts);
     return send(frame.mnemonic("#r").optionalTexts(record.firstText, openText(record.secondText)));
 }
 
@@ -25,7 +34,7 @@ bool OnlineFDev::handleCode101(const Code101Record& record) {
 }
 
 bool OnlineFDev::handleCode102(const Code102Record& record) {
-    return send(beginFrame(8, 4, 4)
+    return send(beginFrame(tableReport)
                     .mnemonic("#f")
                     .texts(record.firstText, record.secondText, record.listTexts, record.extraText1, record.extraText2)
                     .amounts(record.amounts)
@@ -60,11 +69,11 @@ bool OnlineFDev::handleCode106(const Code105Record& record) {
 }
 
 bool OnlineFDev::handleCode107() {
-    return send(beginFrame(3).mnemonic("$o"));
+    return send(beginFrame(reportWithoutRange).mnemonic("$o"));
 }
 
 bool OnlineFDev::handleCode108(const Code108Record& record) {
-    return send(beginFrame(0).mnemonic("#t").optionalTexts(record.firstText, openText(record.secondText)));
+    return send(beginFrame(cashReport).mnemonic("#t").optionalTexts(record.firstText, openText(record.secondText)));
 }
 
 bool OnlineFDev::handleCode109(const Code109Record& record) {
