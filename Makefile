@@ -19,8 +19,13 @@ test: packages check-format
 	@set -e; for preset in $(PRESETS); do $(MAKE) --no-print-directory check PRESET=$$preset; done
 
 ## The quick form, for one preset: make check PRESET=win64 FILTER='Receipt*'
+## The 32-bit tests run only where a 32-bit program does; elsewhere they are built, and a line says that they did not run.
 check: build
-	GTEST_FILTER='$(FILTER)' ctest --preset $(PRESET) -j $(JOBS)
+	@if [ $(PRESET) = win32 ] && ! scripts/runs-32-bit; then \
+	    echo '32-bit programs do not run on this machine: the 32-bit tests were not run'; \
+	else \
+	    GTEST_FILTER='$(FILTER)' ctest --preset $(PRESET) -j $(JOBS); \
+	fi
 
 ## Sells a receipt through the shared library to a simulated cash register, and shows it: make demo PROTOCOL=esc
 demo:
@@ -34,7 +39,7 @@ dist: packages
 	@for preset in win64 win32 linux; do test -f build/$$preset/build.ninja || cmake --preset $$preset; done
 	cmake --build --preset win64 -j $(JOBS) --target Morwick
 	cmake --build --preset win32 -j $(JOBS) --target Quorel
-	cmake --build --preset linux -j $(JOBS) --target simulated_register
+	cmake --build --preset linux -j $(JOBS) --target simulated_register simulated_printer
 	scripts/dist
 
 ## Times a sale line through each library beside a bare socket exchange of its bytes, against a device that answers
