@@ -36,6 +36,33 @@ struct Socket::Native {
     /// Sent, but kept back by the system for the next send.
     bool holdingOutput = false;
 
+    bool make() {
+        handle = native::makeSocket(kind == Kind::Tcp ? SOCK_STREAM : SOCK_DGRAM);
+        if (handle == native::noSocket) {
+            return false;
+        }
+        if (kind == Kind::Tcp) {
+            const int on = 1;
+            setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
+        }
+        return true;
+    }
+
+    /// Left to itself, the system would go on asking the peer, and the connection could still come about.
+    void abandonConnect() {
+        native::closeSocket(handle);
+        if (make()) {
+            native::makeNonBlocking(handle);
+        }
+    }
+
+    SystemError connectError() const {
+        int error = 0;
+        socklen_t size = sizeof error;
+        const bool told = getsockopt(handle, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0;
+        return told ? static_cast<SystemError>(error) : native::socketError();
+    }
+
     void push() {
         if (std::exchange(holdingOutput, false)) {
             native::pushKeptBack(handle);
@@ -80,33 +107,38 @@ SystemError Socket::open(Kind kind) {
     close();
     auto native = std::make_unique<Native>();
     native->kind = kind;
-    native->handle = native::makeSocket(kind == Kind::Tcp ? SOCK_STREAM : SOCK_DGRAM);
-    if (native->handle == native::noSocket) {
+    if (!native->make()) {
         return native::socketError();
-    }
-    if (kind == Kind::Tcp) {
-        const int on = 1;
-        setsockopt(native->handle, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
     }
     native_ = std::move(native);
     return 0;
 }
 
-SystemError Socket::connect(const std::string& address, uint16_t port) {
+SystemError Socket::connect(const std::string& address, uint16_t port, Milliseconds patience) {
     if (!native_) {
         return native::notASocket;
     }
     sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(port)};
     peer.sin_addr.s_addr = inet_addr(address.c_str());
-    SystemError error = native::badAddress;
-    if (!address.empty() && peer.sin_addr.s_addr != INADDR_NONE) {
-        const bool connected = ::connect(native_->handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
-        error = connected ? 0 : native::socketError();
+    // Without blocking, so that the wait is the caller's and not the system's.
+    if (!native::makeNonBlocking(native_->handle)) {
+        return native::socketError();
     }
-    if (!native::makeNonBlocking(native_->handle) && error == 0) {
-        error = native::socketError();
+    if (address.empty() || peer.sin_addr.s_addr == INADDR_NONE) {
+        return native::badAddress;
     }
-    return error;
+    if (::connect(native_->handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0) {
+        return 0;
+    }
+    if (const SystemError error = native::socketError(); !native::meansUnderWay(error)) {
+        return error;
+    }
+    const auto settled = [this](Milliseconds limit) { return native::waitConnected(native_->handle, limit); };
+    if (!clock().await(patience, settled)) {
+        native_->abandonConnect();
+        return native::timedOut;
+    }
+    return native_->connectError();
 }
 
 SystemError Socket::close() {

@@ -36,8 +36,9 @@ public:
 
     /// Makes the socket, closing any that was open.
     SystemError open(Kind kind);
-    /// `address` is in dotted decimal; names are not resolved.
-    SystemError connect(const std::string& address, uint16_t port);
+    /// `address` is in dotted decimal; names are not resolved. Gives up when the peer has not taken the connection
+    /// within `patience`, and leaves the socket unconnected then, so that a late answer cannot connect it after all.
+    SystemError connect(const std::string& address, uint16_t port, Milliseconds patience);
     SystemError close();
     bool isOpen() const { return native_ != nullptr; }
 

@@ -1,7 +1,11 @@
 #include "platform/socket.hpp"
 
+#include <optional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
+#include "devices/full_listener.hpp"
 #include "devices/server.hpp"
 #include "platform/echo_device.hpp"
 
@@ -16,7 +20,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(startNetwork());
         ASSERT_EQ(socket.open(Socket::Kind::Tcp), 0u);
-        ASSERT_EQ(socket.connect(sim::Server::address, server.tcpPort()), 0u);
+        ASSERT_EQ(socket.connect(sim::Server::address, server.tcpPort(), 10s), 0u);
     }
 
     void TearDown() override { stopNetwork(); }
@@ -90,9 +94,39 @@ TEST_F(SocketTest, ClosedPeerIsToldAtOnceAndSendingToItFailsAtOnceWithoutASignal
 TEST_F(SocketTest, ConnectsToDottedAddressesOnly) {
     Socket other;
     ASSERT_EQ(other.open(Socket::Kind::Tcp), 0u);
-    EXPECT_NE(other.connect("localhost", server.tcpPort()), 0u);
+    EXPECT_NE(other.connect("localhost", server.tcpPort(), 10s), 0u);
     EXPECT_EQ(resolveHost("localhost"), "127.0.0.1");
     EXPECT_EQ(resolveHost(""), std::nullopt);
+}
+
+// As a device that is switched off or behind a firewall does, the listener leaves every request unanswered.
+TEST_F(SocketTest, ConnectGivesUpOnAnUnansweredRequestAfterItsPatienceAndForGood) {
+    sim::FullListener listener;
+    Socket other;
+    ASSERT_EQ(other.open(Socket::Kind::Tcp), 0u);
+    const Deadline almostThePatience(180ms);
+    const Deadline farBeyondIt(3s);
+    EXPECT_NE(other.connect(sim::Server::address, listener.port(), 200ms), 0u);
+    EXPECT_TRUE(almostThePatience.expired());
+    EXPECT_FALSE(farBeyondIt.expired());
+    EXPECT_TRUE(other.isOpen());
+
+    // The system asks again a second after its first request.
+    listener.letIn();
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(listener.acceptWaiting(), 0);
+    EXPECT_NE(other.send("x"), 0u);
+}
+
+TEST_F(SocketTest, RefusedConnectFailsWithoutWaitingOutItsPatience) {
+    std::optional<sim::Server> gone(std::in_place, echo, sim::Link::Tcp);
+    const int port = gone->tcpPort();
+    gone.reset();
+    Socket other;
+    ASSERT_EQ(other.open(Socket::Kind::Tcp), 0u);
+    const Deadline patience(10s);
+    EXPECT_NE(other.connect(sim::Server::address, port, 10s), 0u);
+    EXPECT_GT(patience.remaining(), 5s);
 }
 
 TEST_F(SocketTest, ClosedSocketFailsEverything) {

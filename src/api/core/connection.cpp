@@ -15,8 +15,6 @@ namespace {
 
 using env::ForcedProtocol;
 
-constexpr int32_t defaultConnectionTimeoutSec = 10;
-
 void clearErrors() {
     lastApiError = legacy::LegacyExtendedError = legacy::storeError(MORWICK_OK);
 }
@@ -136,7 +134,7 @@ int32_t CommunicationInit2(Morwick& facade, const char* address, int32_t port, i
         requirePointers(address);
         legacy::LegacyHostName = address;
         legacy::LegacyTcpPort = port;
-        legacy::LegacyNetTimeoutSec = timeout < 1 ? defaultConnectionTimeoutSec : timeout;
+        legacy::LegacyNetTimeoutSec = timeout < 1 ? legacy::defaultNetTimeoutSec : timeout;
 
         logBanner(facade);
         displayDebugInformation(

@@ -62,6 +62,8 @@ inline std::string& LegacyHostName = linkSettings.hostName;
 inline int32_t& LegacyTcpPort = linkSettings.tcpPort;
 /// The longest wait for each byte over TCP and through the multiplexer.
 inline int32_t& LegacyNetTimeoutSec = linkSettings.netTimeoutSec;
+/// What a connection takes for a network time-out below 1 s.
+inline constexpr int32_t defaultNetTimeoutSec = 10;
 inline MultiplexerMode& LegacyMultiplexerMode = linkSettings.multiplexerMode;
 /// The channel of the device behind a multiplexer or a network adapter.
 inline uint8_t& LegacyDeviceAddress = linkSettings.deviceAddress;

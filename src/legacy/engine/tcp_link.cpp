@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "legacy/engine/error_cells.hpp"
+#include "legacy/engine/link_settings.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -29,7 +30,8 @@ bool fail(uint8_t code) {
     return false;
 }
 
-bool connect(platform::Socket& socket, SocketKind kind, std::string& host, uint16_t port) {
+bool connect(platform::Socket& socket, SocketKind kind, std::string& host, uint16_t port,
+             std::chrono::seconds patience) {
     if ((kind != SocketKind::Tcp && kind != SocketKind::Udp) || socket.open(kind) != 0) {
         return fail(MORWICK_E_SOCKET);
     }
@@ -38,7 +40,7 @@ bool connect(platform::Socket& socket, SocketKind kind, std::string& host, uint1
         return fail(MORWICK_E_UNKNOWN_HOST);
     }
     host = std::move(*address);
-    return socket.connect(host, port) == 0 || fail(MORWICK_E_SOCKET);
+    return socket.connect(host, port, patience) == 0 || fail(MORWICK_E_SOCKET);
 }
 
 Input awaitByte(SocketSlot& slot, uint8_t& byte) {
@@ -79,13 +81,15 @@ bool OpenTcpLink(SocketKind kind, std::string& host, int32_t port, uint32_t time
         return fail(MORWICK_E_SOCKET);
     }
     SocketSlot& slot = current();
-    if (!connect(slot.socket, kind, host, static_cast<uint16_t>(port))) {
+    const std::chrono::seconds timeout(timeoutSec);
+    const std::chrono::seconds patience = timeoutSec == 0 ? std::chrono::seconds(defaultNetTimeoutSec) : timeout;
+    if (!connect(slot.socket, kind, host, static_cast<uint16_t>(port), patience)) {
         slot.socket.close();
         NetCleanup();
         return false;
     }
     slot.kind = kind;
-    slot.receiveTimeout = std::chrono::seconds(timeoutSec);
+    slot.receiveTimeout = timeout;
     return true;
 }
 

@@ -19,7 +19,8 @@ inline uint8_t NetUseCount = 0;
 bool NetStartup();
 void NetCleanup();
 
-/// Connects to `host`, which is rewritten as a dotted address. `timeoutSec` is the longest wait for each byte.
+/// Connects to `host`, which is rewritten as a dotted address. `timeoutSec` is the longest wait for each byte, and
+/// for the connection, which takes the connection's default for 0.
 /// After a failure no socket is open.
 bool OpenTcpLink(SocketKind kind, std::string& host, int32_t port, uint32_t timeoutSec);
 bool CloseTcpLink();

@@ -11,9 +11,6 @@
 namespace quorel {
 namespace {
 
-// Even a time-out of 0 leaves the printer this long to answer.
-constexpr platform::Milliseconds shortestWait{10};
-
 // The largest answer is about 256 KiB. A printer that babbles on must not use up the host's memory.
 constexpr size_t longestAnswer = 16 * 1024 * 1024;
 

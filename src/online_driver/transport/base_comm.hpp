@@ -10,6 +10,9 @@
 
 namespace quorel {
 
+/// Even a reply time-out of 0 leaves the printer this long to take a connection or to answer.
+constexpr platform::Milliseconds shortestWait{10};
+
 /// A transport is opened once, by an `open` of its own, and closed by its destructor at the latest. One that is not
 /// open reads and writes nothing. A process has one transport at a time, so the handles and threads that it owns (the
 /// members named `g...`) are the process's only ones.

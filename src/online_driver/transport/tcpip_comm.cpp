@@ -1,5 +1,6 @@
 #include "online_driver/transport/tcpip_comm.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "online_driver/record_fields.hpp"
@@ -14,7 +15,8 @@ bool TCPIPComm::open(const TcpSettings& settings) {
     }
     log.write("TCP Port Open OK");
     const std::string host(fieldText(settings.host));
-    if (gSocket.connect(host, static_cast<uint16_t>(settings.port)) != 0) {
+    const auto patience = std::max(platform::Milliseconds(settings.replyTimeoutMs), shortestWait);
+    if (gSocket.connect(host, static_cast<uint16_t>(settings.port), patience) != 0) {
         return false;
     }
     log.write("Params: hostname:" + host + " port: " + std::to_string(settings.port));

@@ -50,6 +50,16 @@ inline bool meansTryAgain(SystemError error) {
     return error == EAGAIN || error == EINTR;
 }
 
+/// A connect that has begun and goes on without the caller.
+inline bool meansUnderWay(SystemError error) {
+    return error == EINPROGRESS || error == EINTR;
+}
+
+/// Whether a connect that was under way has ended, either way.
+inline bool waitConnected(SocketHandle handle, Milliseconds limit) {
+    return pollDescriptor(handle, POLLOUT, limit);
+}
+
 /// Turning the delay off again sends what the system keeps back.
 inline void pushKeptBack(SocketHandle handle) {
     const int on = 1;

@@ -54,6 +54,11 @@ inline bool meansTryAgain(SystemError error) {
     return error == WSAEWOULDBLOCK;
 }
 
+/// A connect that has begun and goes on without the caller.
+inline bool meansUnderWay(SystemError error) {
+    return error == WSAEWOULDBLOCK;
+}
+
 inline timeval toTimeval(Milliseconds limit) {
     const auto milliseconds = static_cast<long>(std::clamp<int64_t>(limit.count(), 0, LONG_MAX));
     return {milliseconds / 1000, milliseconds % 1000 * 1000};
@@ -71,6 +76,14 @@ inline bool waitWritable(SocketHandle handle, Milliseconds limit) {
     fd_set sockets{1, {handle}};
     timeval timeout = toTimeval(limit);
     return select(0, nullptr, &sockets, nullptr, &timeout) != 0;
+}
+
+/// Whether a connect that was under way has ended, either way. A failed one is told among the exceptions.
+inline bool waitConnected(SocketHandle handle, Milliseconds limit) {
+    fd_set connected{1, {handle}};
+    fd_set failed{1, {handle}};
+    timeval timeout = toTimeval(limit);
+    return select(0, nullptr, &connected, &failed, &timeout) != 0;
 }
 
 }  // namespace platform::native

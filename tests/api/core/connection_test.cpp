@@ -1,6 +1,7 @@
 #include "api/api_fixture.hpp"
 #include "api/facade/connection_state.hpp"
 #include "api/facade/document_state.hpp"
+#include "devices/full_listener.hpp"
 
 namespace {
 
@@ -219,6 +220,18 @@ TEST_F(Connection, TimeoutBelowOneSecondBecomesTen) {
     device.next(sim::silence());
     xIsCodePage1250();
     EXPECT_NEAR((clock.skipped() - before).count(), 10'000, 500);
+}
+
+// As a device that is switched off or behind a firewall does, the listener leaves every request unanswered.
+TEST_F(Connection, UnansweredConnectGivesUpAfterTheHostsTimeout) {
+    const sim::FullListener listener;
+    for (const auto& [timeout, wait] : {std::pair(3, 3s), std::pair(0, 10s)}) {
+        const auto before = clock.skipped();
+        EXPECT_EQ(CommunicationInit2(sim::Server::address, listener.port(), timeout), 2);
+        EXPECT_EQ(clock.skipped() - before, wait) << timeout;
+    }
+    device.becomeStxModel(30);
+    EXPECT_EQ(connect(), 0) << "the failed connects leave nothing behind";
 }
 
 TEST_F(Connection, RawCommandsRunOnAPortThatWasOnlyOpened) {

@@ -1,5 +1,6 @@
 #include "legacy/engine/link_control.hpp"
 
+#include "devices/full_listener.hpp"
 #include "legacy/engine/byte_link.hpp"
 #include "legacy/engine/device_data.hpp"
 #include "legacy/engine/engine_fixture.hpp"
@@ -79,6 +80,23 @@ TEST_F(LinkControlTest, AFailedOpenLeavesNothingOpen) {
     LegacyPortNumber = 255;
     EXPECT_EQ(codeOfFailedOpen(), 0);
     EXPECT_EQ(OpenLptPort(255, 9600, 3, 3), 1u);
+}
+
+// As a device that is switched off or behind a firewall does, the listener leaves every request unanswered.
+TEST_F(LinkControlTest, AnUnansweredConnectFailsAfterTheTimeoutOrTheConnectionsDefault) {
+    const sim::FullListener listener;
+    LegacyLinkKind = LinkKind::Tcp;
+    LegacyHostName = sim::Server::address;
+    LegacyTcpPort = listener.port();
+    for (const auto& [seconds, wait] : {std::pair(2, 2s), std::pair(0, 10s)}) {
+        LegacyNetTimeoutSec = seconds;
+        const auto before = clock.skipped();
+        OpenLegacyLink();
+        EXPECT_FALSE(LegacyLinkOpen);
+        EXPECT_EQ(LegacyErrorByte, 65);
+        EXPECT_EQ(NetUseCount, 0);
+        EXPECT_EQ(clock.skipped() - before, wait) << seconds;
+    }
 }
 
 TEST_F(LinkControlTest, AHostNameIsStoredBackAsItsAddress) {

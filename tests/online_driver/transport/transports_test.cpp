@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "devices/full_listener.hpp"
 #include "online_driver/printer_fixture.hpp"
 #include "online_driver/transport/base_comm.hpp"
 #include "online_driver/transport/serial_line.hpp"
@@ -57,6 +58,21 @@ TEST_F(Transports, TcpWaitsForTheHostsTimeOutButNotOnAClosedConnection) {
     printer.hangUpAt(dle);
     EXPECT_EQ(run(QREL_NO_COMMAND, checkAndFetch), -1);
     EXPECT_EQ(clock->skipped(), 700ms);
+}
+
+// As a printer that is switched off or behind a firewall does, the listener leaves every request unanswered.
+TEST_F(Transports, TcpGivesUpAnUnansweredConnectAfterTheReplyTimeOutAndSaysNothingOfIt) {
+    const sim::FullListener listener;
+    const TcpSettings settings{"127.0.0.1", listener.port(), 700};
+    EXPECT_EQ(qrel_open_tcpip_ex(&settings), 0);
+    EXPECT_EQ(clock->skipped(), 700ms);
+    EXPECT_THAT(story(), ElementsAre("MSG Open port", "MSG TCP Port Open OK", "MSG Close port"));
+
+    EXPECT_EQ(qrel_open_tcpip("127.0.0.1", listener.port()), 0);
+    EXPECT_EQ(clock->skipped(), 5700ms);
+    EXPECT_EQ(run(QREL_OPEN_DRAWER), -1);
+    EXPECT_THAT(story(), ElementsAre("MSG Open port", "MSG TCP Port Open OK", StartsWith("MSG tcp write error "),
+                                     "MSG Close port"));
 }
 
 TEST_F(Transports, SerialTellsOfItsOpening) {

@@ -1,0 +1,31 @@
+// A loopback port that takes no more connections.
+#pragma once
+
+#include <memory>
+
+namespace sim {
+
+/// A listener whose queue of connections is full and never emptied, so that the system drops every further request
+/// for a connection, as a firewall or a device switched off on a routed network does: a connect to it neither
+/// succeeds nor fails, it waits.
+class FullListener {
+public:
+    FullListener();
+    ~FullListener();
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+
+    int port() const { return port_; }
+
+    /// Empties the queue and takes back its own requests, so that the next request that comes is taken.
+    void letIn();
+    /// Accepts and closes the connections that wait in the queue; gives their number.
+    int acceptWaiting();
+
+private:
+    struct Sockets;
+    std::unique_ptr<Sockets> sockets_;
+    int port_ = 0;
+};
+
+}  // namespace sim
