@@ -86,10 +86,10 @@ uint32_t Answer::number() const {
     return parsed.value;
 }
 
-int32_t Answer::amount() const {
+uint32_t Answer::amount() const {
     Field parsed = part_;
     require(parsed.ParseAmount());
-    return static_cast<int32_t>(parsed.value);
+    return parsed.value;
 }
 
 Answer Answer::unrecorded() const {

@@ -78,8 +78,8 @@ public:
     const std::string& text() const { return part_.text; }
     /// A negative number wraps.
     uint32_t number() const;
-    /// A number with two decimals, in hundredths.
-    int32_t amount() const;
+    /// A number with two decimals, in hundredths. A negative amount wraps too.
+    uint32_t amount() const;
 
     /// The same part, but its faults are stored without being recorded.
     Answer unrecorded() const;
