@@ -61,7 +61,7 @@ Field subGroup(char tag, Fields fields) {
     return join(tag, legacy::US, fields);
 }
 
-Answer::Answer(std::string data, bool recordFaults) : part_{.text = std::move(data)}, recordFaults_(recordFaults) {}
+Answer::Answer(std::string data, bool recordFaults) : text_(std::move(data)), recordFaults_(recordFaults) {}
 
 Answer Answer::operator[](char tag) const {
     std::optional<Answer> part = find(tag);
@@ -70,26 +70,21 @@ Answer Answer::operator[](char tag) const {
 }
 
 std::optional<Answer> Answer::find(char tag) const {
-    Answer part({}, recordFaults_);
-    part.level_ = level_ + 1;
-    const uint8_t pendingError = legacy::LegacyErrorByte;
-    if (part_.GetTaggedPart(levelSeparators.at(level_), tag, 1, 1, part.part_)) {
-        return part;
+    const std::optional<std::string_view> found = legacy::findTaggedPart(text_, levelSeparators.at(level_), tag);
+    if (!found) {
+        return std::nullopt;
     }
-    legacy::storeError(pendingError);
-    return std::nullopt;
+    Answer part(std::string(*found), recordFaults_);
+    part.level_ = level_ + 1;
+    return part;
 }
 
 uint32_t Answer::number() const {
-    Field parsed = part_;
-    require(parsed.ParseUnsigned(0, false));
-    return parsed.value;
+    return required(legacy::readUnsignedText(text_));
 }
 
 uint32_t Answer::amount() const {
-    Field parsed = part_;
-    require(parsed.ParseAmount());
-    return parsed.value;
+    return required(legacy::readAmountText(text_));
 }
 
 Answer Answer::unrecorded() const {
@@ -102,6 +97,11 @@ void Answer::require(bool condition) const {
     if (!condition) {
         recordFaults_ ? failRecorded(MORWICK_E_BAD_ANSWER) : fail(MORWICK_E_BAD_ANSWER);
     }
+}
+
+uint32_t Answer::required(std::optional<uint32_t> number) const {
+    require(number.has_value());
+    return *number;
 }
 
 TextCommand::TextCommand(std::string_view mnemonic, Fields parameters) {

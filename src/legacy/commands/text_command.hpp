@@ -75,7 +75,7 @@ public:
     /// The same for a part that may be missing.
     std::optional<Answer> find(char tag) const;
 
-    const std::string& text() const { return part_.text; }
+    const std::string& text() const { return text_; }
     /// A negative number wraps.
     uint32_t number() const;
     /// A number with two decimals, in hundredths. A negative amount wraps too.
@@ -87,7 +87,9 @@ public:
     void require(bool condition) const;
 
 private:
-    Field part_;
+    uint32_t required(std::optional<uint32_t> number) const;
+
+    std::string text_;
     size_t level_ = 0;
     bool recordFaults_;
 };
