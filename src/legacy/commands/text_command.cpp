@@ -105,9 +105,10 @@ uint32_t Answer::required(std::optional<uint32_t> number) const {
 }
 
 TextCommand::TextCommand(std::string_view mnemonic, Fields parameters) {
-    legacy::SetFrameField(mnemonic, legacy::noTag, legacy::LegacyCommandField);
+    Field command;
+    legacy::SetFrameField(mnemonic, legacy::noTag, command);
     const Field joined = join(legacy::noTag, legacy::GS, parameters);
-    legacy::JoinFrameFields(data_, legacy::noTag, legacy::GS, legacy::LegacyCommandField, joined);
+    legacy::JoinFrameFields(data_, legacy::noTag, legacy::GS, command, joined);
 }
 
 Answer TextCommand::exchange(Morwick& facade, OnFailure rule) const {

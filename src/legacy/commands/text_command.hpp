@@ -94,6 +94,7 @@ private:
     bool recordFaults_;
 };
 
+/// A command is built apart from the engine's frames: only `send` puts it into the request frame.
 class TextCommand {
 public:
     explicit TextCommand(std::string_view mnemonic, Fields parameters = {});

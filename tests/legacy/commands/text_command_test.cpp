@@ -9,6 +9,7 @@ namespace morw::api {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -31,6 +32,19 @@ TEST_F(TextCommands, JoinsThreeLevelsAndLeavesOutWhatIsNotSet) {
     for (const char control : {'\x02', '\x03', '\x1C', '\x1D', '\x1E', '\x1F'}) {
         EXPECT_EQ(outcome([&] { field('A', std::string("x") + control); }), std::pair(244, 0));
     }
+}
+
+TEST_F(TextCommands, ACommandIsBuiltApartFromTheEnginesFrames) {
+    connectStx(30);
+    legacy::LegacyCommandField.text = "earlier";
+    legacy::LegacyRequestFrame.data.text = "earlier";
+    const TextCommand first("XYZ", {field('A', 1)});
+    const TextCommand second("ABC");
+    EXPECT_EQ(std::pair(legacy::LegacyCommandField.text, legacy::LegacyRequestFrame.data.text),
+              std::pair("earlier"s, "earlier"s));
+    second.exchange(theMorwick(), OnFailure::Record);
+    first.exchange(theMorwick(), OnFailure::Record);
+    EXPECT_THAT(takeFrames(), ElementsAre("ABC", "XYZ|A1"));
 }
 
 TEST_F(TextCommands, EachRuleReportsAFailedExchangeInItsOwnWay) {
