@@ -102,6 +102,26 @@ TEST_F(TextCommands, StatusGroupsAreOneToSixAndALongReadLastsUntilItIsAnswered) 
     EXPECT_EQ(secondsWaitedInSilence(), 4 * 10s);
 }
 
+TEST_F(TextCommands, AStatusWordIsEightHexadecimalDigits) {
+    const struct {
+        const char* text;
+        int32_t code;
+        uint32_t value;
+    } cases[] = {
+        {"aBcD1234", 0, 0xABCD1234},
+        {"0000000F9", 0, 0xF},
+        {"1234G678", 214, 0x1234},
+        {"1234567", 214, 0x1234567},
+    };
+    for (const auto& [text, code, value] : cases) {
+        uint32_t word = 99;
+        EXPECT_EQ(parseHexStatusValue(theMorwick(), text, &word), code) << text;
+        EXPECT_EQ(theMorwick().environment()->errorByte(), code) << text;
+        EXPECT_EQ(word, value) << text;
+    }
+    EXPECT_EQ(parseHexStatusValue(theMorwick(), "00000000", nullptr), 225);
+}
+
 TEST_F(TextCommands, WidthsAreKnownByModelOrAskedOfTheDevice) {
     const struct {
         int model;
