@@ -41,7 +41,7 @@ void readTotalizersSTX(Morwick& facade, int32_t set, const TotalizerOutputs& out
     const Answer totalizers = askByNumber(facade, "SAR", 'C', static_cast<uint32_t>(set))['D']['A'];
     char letter = 'A';
     for (uint32_t* const output : outputs) {
-        *output = static_cast<uint32_t>(totalizers[letter++].amount());
+        *output = totalizers[letter++].amount();
     }
 }
 

@@ -56,6 +56,21 @@ StatusBytes composeStatusBytes(const std::array<uint32_t, groupCount>& groups, u
     };
 }
 
+/// The word's value as far as its digits go, and whether all eight of them are hexadecimal.
+struct StatusWord {
+    uint32_t value = 0;
+    bool whole = false;
+};
+
+StatusWord readStatusWord(std::string_view text) {
+    constexpr size_t digitCount = 8;
+    StatusWord word;
+    const char* const end =
+        std::from_chars(text.data(), text.data() + std::min(text.size(), digitCount), word.value, 16).ptr;
+    word.whole = static_cast<size_t>(end - text.data()) == digitCount;
+    return word;
+}
+
 }  // namespace
 
 void failOnFault(uint32_t status, std::initializer_list<StatusFault> faults) {
@@ -65,14 +80,12 @@ void failOnFault(uint32_t status, std::initializer_list<StatusFault> faults) {
 }
 
 int32_t parseHexStatusValue(Morwick& facade, std::string_view text, uint32_t* out) {
-    constexpr size_t digitCount = 8;
     if (out == nullptr) {
         return static_cast<int32_t>(facade.setError(MORWICK_E_NULL_POINTER));
     }
-    *out = 0;
-    const char* const end = std::from_chars(text.data(), text.data() + std::min(text.size(), digitCount), *out, 16).ptr;
-    const bool whole = static_cast<size_t>(end - text.data()) == digitCount;
-    return static_cast<int32_t>(facade.setError(whole ? MORWICK_OK : MORWICK_E_SELECTOR));
+    const StatusWord word = readStatusWord(text);
+    *out = word.value;
+    return static_cast<int32_t>(facade.setError(word.whole ? MORWICK_OK : MORWICK_E_SELECTOR));
 }
 
 uint32_t readStatusGroupSTX(Morwick& facade, int32_t group) {
@@ -86,7 +99,9 @@ void readStatusGroupSTX(Morwick& facade, int32_t group, uint32_t& status) {
     const LongStatusRead longRead;
     const Answer answer = TextCommand("YSR", {field('R', group)}).exchange(facade, OnFailure::Record);
     document.longStatusReadPending = false;
-    answer.require(parseHexStatusValue(facade, answer['S']['B'].text(), &status) == MORWICK_OK);
+    const StatusWord word = readStatusWord(answer['S']['B'].text());
+    status = word.value;
+    answer.require(word.whole);
 }
 
 void checkHeadAndPaperSTX(Morwick& facade) {

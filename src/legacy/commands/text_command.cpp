@@ -61,7 +61,7 @@ Field subGroup(char tag, Fields fields) {
     return join(tag, legacy::US, fields);
 }
 
-Answer::Answer(std::string data, bool recordFaults) : part_{.text = std::move(data)}, recordFaults_(recordFaults) {}
+Answer::Answer(std::string data, bool recordFaults) : text_(std::move(data)), recordFaults_(recordFaults) {}
 
 Answer Answer::operator[](char tag) const {
     std::optional<Answer> part = find(tag);
@@ -70,26 +70,21 @@ Answer Answer::operator[](char tag) const {
 }
 
 std::optional<Answer> Answer::find(char tag) const {
-    Answer part({}, recordFaults_);
-    part.level_ = level_ + 1;
-    const uint8_t pendingError = legacy::LegacyErrorByte;
-    if (part_.GetTaggedPart(levelSeparators.at(level_), tag, 1, 1, part.part_)) {
-        return part;
+    const std::optional<std::string_view> found = legacy::findTaggedPart(text_, levelSeparators.at(level_), tag);
+    if (!found) {
+        return std::nullopt;
     }
-    legacy::storeError(pendingError);
-    return std::nullopt;
+    Answer part(std::string(*found), recordFaults_);
+    part.level_ = level_ + 1;
+    return part;
 }
 
 uint32_t Answer::number() const {
-    Field parsed = part_;
-    require(parsed.ParseUnsigned(0, false));
-    return parsed.value;
+    return required(legacy::readUnsignedText(text_));
 }
 
-int32_t Answer::amount() const {
-    Field parsed = part_;
-    require(parsed.ParseAmount());
-    return static_cast<int32_t>(parsed.value);
+uint32_t Answer::amount() const {
+    return required(legacy::readAmountText(text_));
 }
 
 Answer Answer::unrecorded() const {
@@ -104,10 +99,16 @@ void Answer::require(bool condition) const {
     }
 }
 
+uint32_t Answer::required(std::optional<uint32_t> number) const {
+    require(number.has_value());
+    return *number;
+}
+
 TextCommand::TextCommand(std::string_view mnemonic, Fields parameters) {
-    legacy::SetFrameField(mnemonic, legacy::noTag, legacy::LegacyCommandField);
+    Field command;
+    legacy::SetFrameField(mnemonic, legacy::noTag, command);
     const Field joined = join(legacy::noTag, legacy::GS, parameters);
-    legacy::JoinFrameFields(data_, legacy::noTag, legacy::GS, legacy::LegacyCommandField, joined);
+    legacy::JoinFrameFields(data_, legacy::noTag, legacy::GS, command, joined);
 }
 
 Answer TextCommand::exchange(Morwick& facade, OnFailure rule) const {

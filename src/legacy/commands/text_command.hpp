@@ -75,11 +75,11 @@ public:
     /// The same for a part that may be missing.
     std::optional<Answer> find(char tag) const;
 
-    const std::string& text() const { return part_.text; }
+    const std::string& text() const { return text_; }
     /// A negative number wraps.
     uint32_t number() const;
-    /// A number with two decimals, in hundredths.
-    int32_t amount() const;
+    /// A number with two decimals, in hundredths. A negative amount wraps too.
+    uint32_t amount() const;
 
     /// The same part, but its faults are stored without being recorded.
     Answer unrecorded() const;
@@ -87,11 +87,14 @@ public:
     void require(bool condition) const;
 
 private:
-    Field part_;
+    uint32_t required(std::optional<uint32_t> number) const;
+
+    std::string text_;
     size_t level_ = 0;
     bool recordFaults_;
 };
 
+/// A command is built apart from the engine's frames: only `send` puts it into the request frame.
 class TextCommand {
 public:
     explicit TextCommand(std::string_view mnemonic, Fields parameters = {});

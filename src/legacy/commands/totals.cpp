@@ -1,6 +1,5 @@
 #include "legacy/commands/totals.hpp"
 
-#include "api/facade/money.hpp"
 #include "legacy/commands/text_command.hpp"
 
 namespace morw::api {
@@ -18,7 +17,7 @@ Answer readTotals(Morwick& facade, int32_t selector) {
 }
 
 /// Members 'A' to 'C' hold the gross, net and tax totals, with a field for each rate.
-int32_t rateTotal(const Answer& totals, TotalKind kind, int32_t index) {
+uint32_t rateTotal(const Answer& totals, TotalKind kind, int32_t index) {
     totals.require(kind != TotalKind::ToPay);
     return totals[tagAfter('A', static_cast<int32_t>(kind))][tagAfter('A', int64_t{index} - 1)].amount();
 }
@@ -27,20 +26,20 @@ int32_t rateTotal(const Answer& totals, TotalKind kind, int32_t index) {
 
 int32_t readReceiptTotalSTX(Morwick& facade, int32_t index, TotalKind kind) {
     const Answer totals = readTotals(facade, openReceiptSelector);
-    if (index != allRates) {
-        return rateTotal(totals, kind, index);
-    }
-    return totals[kind == TotalKind::Gross ? grossTag : kind == TotalKind::Tax ? taxTag : toPayTag].amount();
+    const char sumTag = kind == TotalKind::Gross ? grossTag : kind == TotalKind::Tax ? taxTag : toPayTag;
+    // The total of one receipt is signed, as the amounts that the receipt is closed with are.
+    return static_cast<int32_t>(index != allRates ? rateTotal(totals, kind, index) : totals[sumTag].amount());
 }
 
-int32_t readTotalsSTX(Morwick& facade, TotalKind kind, int32_t selector, int32_t index) {
+uint32_t readTotalsSTX(Morwick& facade, TotalKind kind, int32_t selector, int32_t index) {
     const Answer totals = readTotals(facade, selector);
     if (index != allRates) {
         return rateTotal(totals, kind, index);
     }
     totals.require(kind != TotalKind::ToPay);
-    const int32_t total = totals[kind == TotalKind::Tax ? taxTag : grossTag].amount();
-    return kind == TotalKind::Net ? wrappingSum(total, -int64_t{totals[taxTag].amount()}) : total;
+    const uint32_t total = totals[kind == TotalKind::Tax ? taxTag : grossTag].amount();
+    // All three are unsigned: a tax above the gross wraps.
+    return kind == TotalKind::Net ? total - totals[taxTag].amount() : total;
 }
 
 }  // namespace morw::api

@@ -22,7 +22,7 @@ inline constexpr int32_t allRates = 0;
 /// Of the open receipt.
 int32_t readReceiptTotalSTX(Morwick& facade, int32_t index, TotalKind kind);
 
-/// Of the set of totals that `selector` names to the device.
-int32_t readTotalsSTX(Morwick& facade, TotalKind kind, int32_t selector, int32_t index);
+/// Of the set of totals that `selector` names to the device. A set that the device keeps over years grows past 31 bits.
+uint32_t readTotalsSTX(Morwick& facade, TotalKind kind, int32_t selector, int32_t index);
 
 }  // namespace morw::api

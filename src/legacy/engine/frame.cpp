@@ -12,28 +12,84 @@ namespace morw::legacy {
 namespace {
 
 constexpr size_t amountDecimals = 2;
+/// The digits of an amount with a separator: one before it and the decimals.
+constexpr size_t shortestAmount = 1 + amountDecimals;
+constexpr char blank = ' ';
 
 bool isDecimalSeparator(char c) {
     return c == '.' || c == ',';
 }
 
-std::optional<uint32_t> readUnsigned(std::string_view text) {
-    const size_t start = text.find_first_not_of(alg::whiteSpace);
-    if (start == std::string_view::npos) {
-        return std::nullopt;
+void stripLeadingZeros(std::string& text) {
+    size_t zeros = 0;
+    for (; zeros + 1 < text.size() && text[zeros] == '0'; ++zeros) {
+        if (isDecimalSeparator(text[zeros + 1])) {
+            text[zeros + 1] = '.';
+            break;
+        }
     }
-    text = text.substr(start, text.find_last_not_of(alg::whiteSpace) + 1 - start);
+    text.erase(0, zeros);
+}
 
-    const bool negative = text.front() == '-';
-    if (negative || text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    uint32_t magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc() || end != text.data() + text.size()) {
+std::string_view withoutBlanks(std::string_view text) {
+    const size_t start = text.find_first_not_of(blank);
+    return start == std::string_view::npos ? std::string_view()
+                                           : text.substr(start, text.find_last_not_of(blank) + 1 - start);
+}
+
+/// The digits of an amount written in `form`, without the blanks around it, its leading zeros and its separator.
+std::optional<std::string> amountDigits(std::string_view text, AmountForm form) {
+    std::string digits(withoutBlanks(text));
+    stripLeadingZeros(digits);
+    if (form == AmountForm::WithSeparator) {
+        if (digits.size() <= shortestAmount || !isDecimalSeparator(digits[digits.size() - shortestAmount])) {
+            return std::nullopt;
+        }
+        digits.erase(digits.size() - shortestAmount, 1);
+    } else if (form != AmountForm::Hundredths) {
         return std::nullopt;
     }
-    return negative ? 0 - magnitude : magnitude;
+    return digits;
+}
+
+std::optional<uint32_t> amountValue(const std::optional<std::string>& digits) {
+    return digits ? readUnsignedText(*digits) : std::nullopt;
+}
+
+/// The digits of an amount as `form` writes them.
+std::optional<std::string> writtenAmount(std::string digits, AmountForm form) {
+    if (form == AmountForm::Hundredths) {
+        stripLeadingZeros(digits);
+    } else if (form == AmountForm::WithSeparator) {
+        if (digits.size() < shortestAmount) {
+            digits.insert(0, shortestAmount - digits.size(), '0');
+        }
+        digits.insert(digits.size() - amountDecimals, 1, '.');
+    } else {
+        return std::nullopt;
+    }
+    return digits;
+}
+
+struct TaggedParts {
+    /// The wanted part's text after its tag; no text when fewer parts begin with the tag.
+    std::string_view found = "";
+    /// How many parts begin with the tag.
+    uint32_t count = 0;
+
+    bool fit(uint32_t occurrence, uint32_t expectedCount) const {
+        return count == expectedCount && count >= occurrence;
+    }
+};
+
+TaggedParts scanTaggedParts(std::string_view text, char separator, char tag, uint32_t occurrence) {
+    TaggedParts parts;
+    for (TextSplitter splitter(text, separator); const auto part = splitter.next();) {
+        if (part->starts_with(tag) && ++parts.count == occurrence) {
+            parts.found = part->substr(1);
+        }
+    }
+    return parts;
 }
 
 void setFound(TFraMeString& field, std::string_view found) {
@@ -62,12 +118,41 @@ void setJoined(TFraMeString& dest, char tag, char separator, std::string joined)
 
 }  // namespace
 
+std::optional<uint32_t> readUnsignedText(std::string_view text) {
+    const size_t start = text.find_first_not_of(alg::whiteSpace);
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(start, text.find_last_not_of(alg::whiteSpace) + 1 - start);
+
+    const bool negative = text.front() == '-';
+    if (negative || text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    uint32_t magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return negative ? 0 - magnitude : magnitude;
+}
+
+std::optional<uint32_t> readAmountText(std::string_view text) {
+    return amountValue(amountDigits(text, AmountForm::WithSeparator));
+}
+
+std::optional<std::string_view> findTaggedPart(std::string_view text, char separator, char tag, uint32_t occurrence,
+                                               uint32_t expectedCount) {
+    const TaggedParts parts = scanTaggedParts(text, separator, tag, occurrence);
+    return parts.fit(occurrence, expectedCount) ? std::optional(parts.found) : std::nullopt;
+}
+
 void TFraMeString::Clear() {
     setFound(*this, "");
 }
 
 bool TFraMeString::ParseUnsigned(uint32_t defaultValue, bool allowEmpty) {
-    const std::optional<uint32_t> number = text.empty() && allowEmpty ? defaultValue : readUnsigned(text);
+    const std::optional<uint32_t> number = text.empty() && allowEmpty ? defaultValue : readUnsignedText(text);
     value = number.value_or(value);
     return number.has_value();
 }
@@ -77,35 +162,14 @@ bool TFraMeString::ParseUnsignedInRange(uint32_t min, uint32_t max, uint32_t def
 }
 
 bool TFraMeString::ParseAmount(AmountForm separatorForm, AmountForm outputForm) {
-    constexpr size_t shortestDigits = 1 + amountDecimals;
-    TFraMeString amount = *this;
-    std::string& digits = amount.text;
-    amount.Trim();
-    amount.StripLeadingZeros();
-
-    if (separatorForm == AmountForm::WithSeparator) {
-        if (digits.size() <= shortestDigits || !isDecimalSeparator(digits[digits.size() - shortestDigits])) {
-            return false;
-        }
-        digits.erase(digits.size() - shortestDigits, 1);
-    } else if (separatorForm != AmountForm::Hundredths) {
+    std::optional<std::string> digits = amountDigits(text, separatorForm);
+    const std::optional<uint32_t> number = amountValue(digits);
+    std::optional<std::string> written = number ? writtenAmount(std::move(*digits), outputForm) : std::nullopt;
+    if (!written) {
         return false;
     }
-    if (!amount.ParseUnsigned(0, false)) {
-        return false;
-    }
-
-    if (outputForm == AmountForm::Hundredths) {
-        amount.StripLeadingZeros();
-    } else if (outputForm == AmountForm::WithSeparator) {
-        if (digits.size() < shortestDigits) {
-            digits.insert(0, shortestDigits - digits.size(), '0');
-        }
-        digits.insert(digits.size() - amountDecimals, 1, '.');
-    } else {
-        return false;
-    }
-    *this = std::move(amount);
+    text = std::move(*written);
+    value = *number;
     return true;
 }
 
@@ -121,30 +185,17 @@ size_t TFraMeString::GetField(uint32_t n, TFraMeString& out) const {
 
 bool TFraMeString::GetTaggedPart(char separator, char tag, uint32_t occurrence, uint32_t expectedCount,
                                  TFraMeString& out) const {
-    std::string_view found = "";
-    uint32_t count = 0;
-    for (TextSplitter parts(text, separator); const auto part = parts.next();) {
-        if (part->starts_with(tag) && ++count == occurrence) {
-            found = part->substr(1);
-        }
-    }
-    setFound(out, found);
-    if (count != expectedCount || count < occurrence) {
+    const TaggedParts parts = scanTaggedParts(text, separator, tag, occurrence);
+    const bool fit = parts.fit(occurrence, expectedCount);
+    setFound(out, parts.found);
+    if (!fit) {
         storeError(MORWICK_E_BAD_ANSWER);
-        return false;
     }
-    return true;
+    return fit;
 }
 
 void TFraMeString::StripLeadingZeros() {
-    size_t zeros = 0;
-    for (; zeros + 1 < text.size() && text[zeros] == '0'; ++zeros) {
-        if (isDecimalSeparator(text[zeros + 1])) {
-            text[zeros + 1] = '.';
-            break;
-        }
-    }
-    text.erase(0, zeros);
+    stripLeadingZeros(text);
 }
 
 void TFraMeString::StripLeadingChar(char c) {

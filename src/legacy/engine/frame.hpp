@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,18 @@ inline constexpr char noTag = 0;
 
 /// How an amount is written: "12.50" (or "12,50" when it is read), or as the hundredths "1250".
 enum class AmountForm { WithSeparator = 0, Hundredths = 1 };
+
+// Readers of a field's text that only read. The operations of `TFraMeString` are built on them.
+
+/// One decimal number of at most 32 bits. Blanks around it do not matter, and a negative number wraps, which is how
+/// negative amounts travel.
+std::optional<uint32_t> readUnsignedText(std::string_view text);
+/// An amount with two decimals after a point or a comma, in hundredths; a negative amount wraps as well.
+std::optional<uint32_t> readAmountText(std::string_view text);
+/// The text after the tag of the `occurrence`-th part that begins with `tag`, the parts lying between `separator`s;
+/// nothing unless exactly `expectedCount` parts begin so.
+std::optional<std::string_view> findTaggedPart(std::string_view text, char separator, char tag, uint32_t occurrence = 1,
+                                               uint32_t expectedCount = 1);
 
 class TFraMeString {
 public:
@@ -31,8 +44,7 @@ public:
     void Clear();
     void CopyTextTo(std::string& out) const { out = text; }
 
-    /// Reads the text as one decimal number of at most 32 bits into `value`. Blanks around it do not matter, and a
-    /// negative number wraps, which is how negative amounts travel. A failure changes nothing.
+    /// Reads the text into `value` as `readUnsignedText` does. A failure changes nothing.
     bool ParseUnsigned(uint32_t defaultValue, bool allowEmpty);
     /// As `ParseUnsigned`; a number outside the range fails but is still stored.
     bool ParseUnsignedInRange(uint32_t min, uint32_t max, uint32_t defaultValue, bool allowEmpty);
@@ -46,6 +58,7 @@ public:
 
     /// Gives `out` the text after the tag of the `occurrence`-th part that begins with `tag`. Unless exactly
     /// `expectedCount` parts begin so, it stores the bad-answer code and fails; `out` keeps what was found.
+    /// `findTaggedPart` is the same lookup without the code.
     bool GetTaggedPart(char separator, char tag, uint32_t occurrence, uint32_t expectedCount, TFraMeString& out) const;
     bool GetTaggedPartGS(char tag, uint32_t occurrence, uint32_t expectedCount, TFraMeString& out) const {
         return GetTaggedPart(GS, tag, occurrence, expectedCount, out);

@@ -34,6 +34,11 @@ NumberStatus accumulateDigits(std::string_view text, uint64_t& value) {
 
 }  // namespace
 
+std::optional<uint64_t> readNumberText(std::string_view text) {
+    uint64_t value = 0;
+    return accumulateDigits(text, value) == NumberStatus::Parsed ? std::optional(value) : std::nullopt;
+}
+
 uint64_t ParseNumberText(std::string_view text) {
     ParsedNumberValue = 0;
     NumberParseStatus = accumulateDigits(text, ParsedNumberValue);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,12 @@ enum class NumberStatus : int32_t { Parsed = 0, BadCharacter = 1, TooLarge = 2 }
 inline NumberStatus NumberParseStatus = NumberStatus::Parsed;
 inline uint64_t ParsedNumberValue = 0;
 
-/// Reads decimal digits; blanks are skipped wherever they stand. Gives 0 unless `NumberParseStatus` is `Parsed`.
+/// Reads decimal digits; blanks are skipped wherever they stand. Nothing for any other character or for a number beyond
+/// 64 bits.
+std::optional<uint64_t> readNumberText(std::string_view text);
+
+/// As `readNumberText`, telling in `NumberParseStatus` and `ParsedNumberValue` how far it came. Gives 0 unless
+/// `NumberParseStatus` is `Parsed`.
 uint64_t ParseNumberText(std::string_view text);
 
 /// The value padded with zeros to `minimumDigits` (at most ten). Kind 'i' writes it signed, any other unsigned.

@@ -37,6 +37,7 @@ TEST_F(DeviceServices, StatusGroupIsReadAndLoggedEvenAfterAFailedCall) {
     device.next("YSR", "SB12x45678");
     EXPECT_EQ(ReadStatusBytesSTX(5, &value), 23);
     EXPECT_EQ(LastError(), 23);
+    EXPECT_EQ(value, 0x12u) << "the digits before the bad one";
 }
 
 TEST_F(DeviceServices, PaymentAmountsGoOutByPosition) {

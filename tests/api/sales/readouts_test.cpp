@@ -108,6 +108,15 @@ TEST_F(Readouts, StxTotalsAddTwoSets) {
     EXPECT_TRUE(text.untouched());
 }
 
+TEST_F(Readouts, StxSetsAboveTwentyOneMillionStayPositive) {
+    connectStx(30);
+    device.answer("SAR", "DAA1,00~B30000000,00;E30000000,00");
+    EXPECT_STREQ(xReadTotal(), "6000000000");
+    EXPECT_STREQ(xReadSelTotal("+"), "6000000000");
+    EXPECT_STREQ(xReadSelTotal("B"), "6000000000");
+    EXPECT_EQ(LastError(), 0);
+}
+
 TEST_F(Readouts, ByteTotalsAreAddedWithoutWrapping) {
     connectEsc(9);
     teachTotals({100, 200, 0, 0, 0, 0, -50});

@@ -9,6 +9,7 @@ namespace morw::api {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -31,6 +32,19 @@ TEST_F(TextCommands, JoinsThreeLevelsAndLeavesOutWhatIsNotSet) {
     for (const char control : {'\x02', '\x03', '\x1C', '\x1D', '\x1E', '\x1F'}) {
         EXPECT_EQ(outcome([&] { field('A', std::string("x") + control); }), std::pair(244, 0));
     }
+}
+
+TEST_F(TextCommands, ACommandIsBuiltApartFromTheEnginesFrames) {
+    connectStx(30);
+    legacy::LegacyCommandField.text = "earlier";
+    legacy::LegacyRequestFrame.data.text = "earlier";
+    const TextCommand first("XYZ", {field('A', 1)});
+    const TextCommand second("ABC");
+    EXPECT_EQ(std::pair(legacy::LegacyCommandField.text, legacy::LegacyRequestFrame.data.text),
+              std::pair("earlier"s, "earlier"s));
+    second.exchange(theMorwick(), OnFailure::Record);
+    first.exchange(theMorwick(), OnFailure::Record);
+    EXPECT_THAT(takeFrames(), ElementsAre("ABC", "XYZ|A1"));
 }
 
 TEST_F(TextCommands, EachRuleReportsAFailedExchangeInItsOwnWay) {
@@ -86,6 +100,26 @@ TEST_F(TextCommands, StatusGroupsAreOneToSixAndALongReadLastsUntilItIsAnswered) 
     EXPECT_TRUE(document.longStatusReadPending);
     EXPECT_EQ(::PrintControl(1), 0);
     EXPECT_EQ(secondsWaitedInSilence(), 4 * 10s);
+}
+
+TEST_F(TextCommands, AStatusWordIsEightHexadecimalDigits) {
+    const struct {
+        const char* text;
+        int32_t code;
+        uint32_t value;
+    } cases[] = {
+        {"aBcD1234", 0, 0xABCD1234},
+        {"0000000F9", 0, 0xF},
+        {"1234G678", 214, 0x1234},
+        {"1234567", 214, 0x1234567},
+    };
+    for (const auto& [text, code, value] : cases) {
+        uint32_t word = 99;
+        EXPECT_EQ(parseHexStatusValue(theMorwick(), text, &word), code) << text;
+        EXPECT_EQ(theMorwick().environment()->errorByte(), code) << text;
+        EXPECT_EQ(word, value) << text;
+    }
+    EXPECT_EQ(parseHexStatusValue(theMorwick(), "00000000", nullptr), 225);
 }
 
 TEST_F(TextCommands, WidthsAreKnownByModelOrAskedOfTheDevice) {

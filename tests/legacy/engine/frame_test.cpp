@@ -41,6 +41,13 @@ TEST_F(FrameTest, ATaggedPartMustOccurAsOftenAsExpected) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text);
+        LegacyErrorByte = 21;
+        const std::string section = sim::section(test.text);
+        const std::optional<std::string_view> part = findTaggedPart(section, GS, 'C', test.occurrence, test.count);
+        EXPECT_EQ(part.has_value(), test.found);
+        EXPECT_EQ(sim::readable(std::string(part.value_or(""))), test.found ? test.part : "");
+        EXPECT_EQ(LegacyErrorByte, 21) << "the lookup alone stores nothing";
+
         LegacyErrorByte = 0;
         TFraMeString out = field("earlier", 'X');
         EXPECT_EQ(field(test.text).GetTaggedPartGS('C', test.occurrence, test.count, out), test.found);
@@ -82,6 +89,7 @@ TEST_F(FrameTest, ParsesExactlyOneNumberOf32Bits) {
         {"0x10", {}},
     };
     for (const auto& [text, value] : cases) {
+        EXPECT_EQ(readUnsignedText(text), *text == '\0' ? std::nullopt : value) << text;
         TFraMeString number = field(text);
         EXPECT_EQ(number.ParseUnsigned(1, true), value.has_value()) << text;
         EXPECT_EQ(number.value, value.value_or(earlierValue)) << text;
@@ -116,6 +124,9 @@ TEST_F(FrameTest, ParsesAmountsOrChangesNothing) {
         {"1,00", WithSeparator, AmountForm{2}},
     };
     for (const auto& test : cases) {
+        if (test.in == WithSeparator && test.out == Hundredths) {
+            EXPECT_EQ(readAmountText(test.text), test.result ? std::optional(test.value) : std::nullopt) << test.text;
+        }
         TFraMeString amount = field(test.text);
         EXPECT_EQ(amount.ParseAmount(test.in, test.out), test.result != nullptr) << test.text;
         EXPECT_EQ(amount.text, test.result ? test.result : test.text);

@@ -1,6 +1,8 @@
 #include "legacy/engine/number_text.hpp"
 
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,11 @@ TEST(NumberText, ParsesUpTo64BitsAndKeepsThePartialValue) {
         {"12a3", BadCharacter, 12},
         {"-1", BadCharacter, 0}};
     for (const auto& [text, status, value] : cases) {
+        NumberParseStatus = TooLarge;
+        ParsedNumberValue = 99;
+        EXPECT_EQ(readNumberText(text), status == Parsed ? std::optional(value) : std::nullopt) << text;
+        EXPECT_EQ(std::pair(NumberParseStatus, ParsedNumberValue), std::pair(TooLarge, uint64_t{99})) << "only read";
+
         EXPECT_EQ(ParseNumberText(text), status == Parsed ? value : 0) << text;
         EXPECT_EQ(NumberParseStatus, status) << text;
         EXPECT_EQ(ParsedNumberValue, value) << text;

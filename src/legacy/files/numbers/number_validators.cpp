@@ -60,9 +60,8 @@ bool ZnakJestKropkaLubPrzecinkiem(char character) {
 }
 
 bool PoprawnaLiczbaOsmiobajtowa(char* text, unsigned char* eightBytes) {
-    const uint64_t number = ParseNumberText(readHostText(text));
-    const bool valid = text != nullptr && NumberParseStatus == NumberStatus::Parsed;
-    return storeBytes(valid ? std::optional(number) : std::nullopt, eightBytes, sizeof number);
+    const std::optional<uint64_t> number = text != nullptr ? readNumberText(readHostText(text)) : std::nullopt;
+    return storeBytes(number, eightBytes, sizeof(uint64_t));
 }
 
 bool PoprawnaLiczbaSzesciobajtowaDec(char* text, unsigned char* sixBytes) {
