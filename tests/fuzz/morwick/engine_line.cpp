@@ -7,11 +7,11 @@ namespace fuzz {
 
 using namespace morw::legacy;
 
-EngineLine::EngineLine(InputReader& input) : device_(input), server_(device_, sim::Link::Tcp) {
+EngineLine::EngineLine(InputReader& input) : line_(input) {
     resetEngine();
     LegacyLinkKind = LinkKind::Tcp;
-    LegacyHostName = sim::Server::address;
-    LegacyTcpPort = server_.tcpPort();
+    LegacyHostName = AnsweringLine::address;
+    LegacyTcpPort = line_.tcpPort();
     LegacyNetTimeoutSec = 1;
     OpenLegacyLink();
 }

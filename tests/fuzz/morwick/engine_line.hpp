@@ -1,9 +1,7 @@
 // The engine as at load, connected over loopback TCP to a device whose answers are the fuzz input.
 #pragma once
 
-#include "devices/server.hpp"
-#include "fuzz/answering_device.hpp"
-#include "support/skipping_clock.hpp"
+#include "fuzz/answering_line.hpp"
 
 namespace fuzz {
 
@@ -13,9 +11,7 @@ public:
     ~EngineLine();
 
 private:
-    test::SkippingClock clock_;
-    AnsweringDevice device_;
-    sim::Server server_;
+    AnsweringLine line_;
 };
 
 }  // namespace fuzz

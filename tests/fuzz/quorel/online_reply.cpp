@@ -1,12 +1,10 @@
 #include <vector>
 
-#include "devices/server.hpp"
-#include "fuzz/answering_device.hpp"
+#include "fuzz/answering_line.hpp"
 #include "fuzz/quorel/targets.hpp"
 #include "online_driver/command_table.hpp"
 #include "online_driver/driver_state.hpp"
 #include "quorel/quorel.h"
-#include "support/skipping_clock.hpp"
 
 namespace fuzz {
 
@@ -28,12 +26,10 @@ void onlineReply(Input input) {
         return;
     }
 
-    const test::SkippingClock clock;
-    AnsweringDevice device(answers);
-    const sim::Server server(device, sim::Link::Tcp);
+    const AnsweringLine line(answers);
     quorel::resetDriverState();
     qrel_init(0);
-    if (qrel_open_tcpip(sim::Server::address, server.tcpPort()) == 1) {
+    if (qrel_open_tcpip(AnsweringLine::address, line.tcpPort()) == 1) {
         std::vector<char> record(recordRoom);
         qrel_ioctrl(code, record.data(), size, flags);
         StatusRecord status;
