@@ -59,8 +59,9 @@ std::ostream& operator<<(std::ostream& out, const Receipt& receipt) {
     }
     out << rule;
     print(out, {"SUMA PLN", receipt.total()});
+    // The change is printed as the amount handed back.
     for (const Receipt::Entry& payment : receipt.payments) {
-        print(out, payment);
+        print(out, {payment.text, std::abs(payment.amount)});
     }
     return out << rule;
 }
