@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "platform/cp1250.hpp"
+#include "devices/code_pages.hpp"
 
 namespace sim {
 namespace {
@@ -21,28 +21,15 @@ int64_t roundOff(int64_t number, int places) {
     return dropped < 5 ? number : number + 1;
 }
 
-std::string utf8(std::string_view cp1250) {
-    std::string text;
-    for (const unsigned char byte : cp1250) {
-        const char16_t letter = byte < 0x80 ? byte : platform::cp1250UpperHalf[byte - 0x80];
-        if (letter < 0x80 || letter >= 0x800) {
-            text += letter < 0x80 ? static_cast<char>(letter) : '?';
-        } else {
-            text += {static_cast<char>(0xC0 | letter >> 6), static_cast<char>(0x80 | (letter & 0x3F))};
-        }
-    }
-    return text;
-}
-
 void print(std::ostream& out, const Receipt::Entry& entry) {
     std::string left = entry.text;
     if (!entry.detail.empty()) {
-        out << utf8(left) << '\n';
+        out << decode(left) << '\n';
         left = "    " + entry.detail;
     }
     const std::string right = ' ' + decimal(entry.amount);
     left.resize(std::max(left.size(), paperWidth - right.size()), ' ');
-    out << utf8(left) << right << '\n';
+    out << decode(left) << right << '\n';
 }
 
 }  // namespace
@@ -72,8 +59,9 @@ std::ostream& operator<<(std::ostream& out, const Receipt& receipt) {
     }
     out << rule;
     print(out, {"SUMA PLN", receipt.total()});
+    // The change is printed as the amount handed back.
     for (const Receipt::Entry& payment : receipt.payments) {
-        print(out, payment);
+        print(out, {payment.text, std::abs(payment.amount)});
     }
     return out << rule;
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "devices/code_pages.hpp"
+#include "platform/cp1250.hpp"
 #include "runtime/code_pages.hpp"
 #include "runtime/numbers.hpp"
 
@@ -71,6 +73,27 @@ TEST(CodePages, MapOnlyThePolishLetters) {
     EXPECT_EQ(widenCp1250Text("Za\xBF\xF3\xB3\xE6\xFC"), L"Zażółćü");
     EXPECT_EQ(widenCp852Text("Za\xBE\xA2\x88\x86"), L"Zażółć");
     EXPECT_EQ(widenMazoviaText("Za\xA7\xA2\x92\x8D"), L"Zażółć");
+}
+
+// The simulated devices have code pages of their own, so that a wrong byte here cannot pass on both sides of a test.
+TEST(CodePages, AgreeWithTheSimulatedDevicesByteForByte) {
+    constexpr unsigned firstUpperByte = 0x80;
+    constexpr char16_t unassigned = 0xFFFD;
+    for (unsigned byte = firstUpperByte; byte <= 0xFF; ++byte) {
+        const char16_t character = sim::windows1250[byte - firstUpperByte];
+        EXPECT_EQ(platform::cp1250UpperHalf[byte - firstUpperByte], character == 0 ? unassigned : character)
+            << std::hex << byte;
+    }
+    const std::pair<std::string_view, const sim::UpperHalf*> letterMaps[] = {
+        {cp852LetterMap, &sim::cp852}, {cp1250LetterMap, &sim::windows1250}, {mazoviaLetterMap, &sim::mazovia}};
+    for (const auto& [letterMap, codePage] : letterMaps) {
+        for (size_t letter = 0; letter < polishLetters.size(); ++letter) {
+            const auto byte = static_cast<uint8_t>(letterMap[letter]);
+            ASSERT_GE(byte, firstUpperByte);
+            EXPECT_EQ(codePage->at(byte - firstUpperByte), static_cast<char16_t>(polishLetters[letter]))
+                << std::hex << unsigned{byte};
+        }
+    }
 }
 
 }  // namespace

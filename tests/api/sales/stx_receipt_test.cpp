@@ -1,6 +1,7 @@
 #include "api/facade/load.hpp"
 #include "api/facade/sale_counters.hpp"
 #include "api/sales/sales_fixture.hpp"
+#include "devices/code_pages.hpp"
 #include "legacy/commands/receipt_lines.hpp"
 #include "legacy/commands/totals.hpp"
 
@@ -19,8 +20,8 @@ TEST_F(StxReceipt, AnItemCarriesItsComputedValue) {
     EXPECT_EQ(pReceiptItem(1, "Jabłka"_cp1250.data(), 'c', 0, 1500, 3, "kilogram", 1999, &amount), 0);
     EXPECT_EQ(amount, 2999);
     EXPECT_EQ(sReceiptItem(0, "Ser", '3', 4, 1500, 3, "", 1999, &amount), 0);
-    EXPECT_THAT(takeFrames(), ElementsAre("LIT|GAJabłka;BC;C1,500;D19,99;E29,99;Gkilo;F1"_cp1250,
-                                          "LIT|GASer;BC;C1,500;D19,99;E29,99;G    ;F0;HAZ KAUCJĄ"_cp1250));
+    EXPECT_THAT(takeFrames(), ElementsAre(sim::encode("LIT|GAJabłka;BC;C1,500;D19,99;E29,99;Gkilo;F1"),
+                                          sim::encode("LIT|GASer;BC;C1,500;D19,99;E29,99;G    ;F0;HAZ KAUCJĄ")));
     amount = 2998;
     EXPECT_EQ(pReceiptItem(1, "Ser", 1, 0, 1500, 3, "kg", 1999, &amount), 254);
     EXPECT_EQ(LastError(), 0);
@@ -174,15 +175,15 @@ TEST_F(StxReceipt, AFailedDiscountIsNeverASuccessAndStopsTheEnd) {
 
 TEST_F(StxReceipt, OnlineModelsGetThePaymentFormThatTheNameBeginsWith) {
     openStx(30);
-    const std::tuple<std::string_view, int, std::string_view> cases[] = {
+    const std::tuple<std::string, int, std::string> cases[] = {
         {"  karta Visa", 0, "Visa;C1,00;X2"},
         {"BON PLATNICZY", 0, "BON;C1,00;X4"},
         {"BONUS", 0, "US;C1,00;X4"},
         {"GOTOWKA kasa", 0, "kasa;C1,00;X1"},
-        {"gotówka"_cp1250, 0, "GOTÓWKA;C1,00;X1"_cp1250},
-        {"GOT\x98WKA", 0, "GOTÓWKA;C1,00;X1"_cp1250},
-        {"Karta płatnicza"_cp1250, 0, "KARTA;C1,00;X2"},
-        {"Płatność mobilna"_cp1250, 0, "MOBILNA;C1,00;X9"},
+        {sim::encode("gotówka"), 0, sim::encode("GOTÓWKA;C1,00;X1")},
+        {"GOT\x98WKA", 0, sim::encode("GOTÓWKA;C1,00;X1")},
+        {sim::encode("Karta płatnicza"), 0, "KARTA;C1,00;X2"},
+        {sim::encode("Płatność mobilna"), 0, "MOBILNA;C1,00;X9"},
         {" Talon", 0, " Talon;C1,00"},
         {"KARTA", 10, "KARTA;C1,00;X10"},
         {"", 7, "PRZELEW;C1,00;X7"},
@@ -190,7 +191,7 @@ TEST_F(StxReceipt, OnlineModelsGetThePaymentFormThatTheNameBeginsWith) {
     };
     for (const auto& [name, form, sent] : cases) {
         EXPECT_EQ(FillPaymentSTX(1, name.data(), 100, 0, form), 0);
-        EXPECT_THAT(takeFrames(), ElementsAre("LBP|KA1;B" + std::string(sent)));
+        EXPECT_THAT(takeFrames(), ElementsAre("LBP|KA1;B" + sent));
     }
     EXPECT_EQ(FillPaymentSTX(1, "", 100, 0, 11), 214);
 
@@ -223,7 +224,7 @@ TEST_F(StxReceipt, TheEndSendsWhatWasCollectedOnce) {
     skipRecords();
     EXPECT_EQ(ReceiptEnd(10), 0);
     EXPECT_THAT(takeFrames(),
-                ElementsAre("LDS|IAA1~C10,00;B1", "LAL|QAAILOŚĆ POZYCJI;BA1;D1"_cp1250, "LAL|QEDo zobaczenia",
+                ElementsAre("LDS|IAA1~C10,00;B1", sim::encode("LAL|QAAILOŚĆ POZYCJI;BA1;D1"), "LAL|QEDo zobaczenia",
                             "LAL|QAAInna;BA;D1", "LBP|KA1;BCZEK         ;C6,00", "LBP|KA2;BCZEK         ;C1,00;D0",
                             "LBP|KA3;BKARTA PLATNIC;C4,00", "YSR|R4", "SAR|C3", "LCL|RA9,00", "YSR|R2", "YSR|R3"));
     EXPECT_THAT(clock.takePauses(), IsEmpty());
