@@ -46,6 +46,8 @@ int dispatch(OnlineFDev& device, int code, void* data, int size, int flags) {
     if (command == nullptr || (command->needsRecord && data == nullptr)) {
         return commandFailed;
     }
+    // The status is asked right after the command, so its frames wait to leave with the question.
+    const OnlineFDev::FramesBeforeStatusQuestion together(device, (flags & QREL_CHECK_STATUS) != 0);
     const Outcome outcome =
         command->opens ? runOpening(device, *command, data, size, compare) : command->run(device, data, size);
     if (outcome == Outcome::Failed) {

@@ -1,3 +1,4 @@
+#include "online_driver/driver_state.hpp"
 #include "online_driver/printer_fixture.hpp"
 #include "platform/cp1250.hpp"
 
@@ -77,6 +78,31 @@ TEST_F(Dispatcher, StopsTheStatusCheckAtAMechanismThatIsNotReady) {
         EXPECT_EQ(mnemonics(), "DLE");
         EXPECT_EQ(logLines().back(), message);
     }
+}
+
+TEST_F(Dispatcher, LetsTheFramesOfACommandWaitForItsStatusQuestionAndNoLonger) {
+    server->send("\x70");
+    EXPECT_EQ(run(QREL_OPEN_DRAWER, QREL_CHECK_STATUS), 0) << "the late answer was dropped before the frame";
+    EXPECT_EQ(sent(), frame("1$d") + dle + enq);
+
+    OnlineFDev& device = *gDevice;
+    {
+        const OnlineFDev::FramesBeforeStatusQuestion together(device, true);
+        ASSERT_TRUE(device.handleCode400());
+#ifdef __linux__
+        EXPECT_EQ(sent(), "");
+#endif
+        ASSERT_TRUE(device.sendDLE());
+        EXPECT_EQ(sent(), frame("1$d") + dle);
+        ASSERT_TRUE(device.handleCode400());
+        EXPECT_EQ(sent(), frame("1$d")) << "the question ended the wait";
+    }
+    {
+        const OnlineFDev::FramesBeforeStatusQuestion together(device, true);
+        ASSERT_TRUE(device.handleCode400());
+    }
+    // The system would keep it back for a fifth of a second.
+    EXPECT_EQ(sent(), frame("1$d"));
 }
 
 TEST_F(Dispatcher, WaitsFourTimesForOneEnq) {

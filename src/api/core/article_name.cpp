@@ -1,6 +1,8 @@
 #include "api/core/article_name.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "api/facade/body.hpp"
 #include "runtime/code_pages.hpp"
@@ -13,10 +15,20 @@ constexpr size_t paddedLength = 40;
 
 constexpr ModelRule<int32_t> fewestSignificant[] = {{models::firstGeneration, 10}, {{4, 8}, 5}};
 
-bool isSignificant(char character) {
+// Every name of a sale line is counted, so each byte is looked up once in a table.
+constexpr auto significantBytes = [] {
     constexpr std::string_view plainCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789%,./\\";
-    return std::ranges::any_of(std::array{plainCharacters, alg::cp1250LetterMap, alg::cp852LetterMap},
-                               [&](std::string_view set) { return set.find(character) != std::string_view::npos; });
+    std::array<bool, 256> table{};
+    for (const std::string_view set : {plainCharacters, alg::cp1250LetterMap, alg::cp852LetterMap}) {
+        for (const char character : set) {
+            table[static_cast<uint8_t>(character)] = true;
+        }
+    }
+    return table;
+}();
+
+bool isSignificant(char character) {
+    return significantBytes[static_cast<uint8_t>(character)];
 }
 
 }  // namespace

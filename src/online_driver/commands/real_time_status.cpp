@@ -46,15 +46,15 @@ std::optional<uint8_t> readStatusByte(BaseFDev& device, ByteRange answers) {
 }  // namespace
 
 bool OnlineFDev::sendDLE() {
-    return sendCommand(dle);
+    return sendStatusQuestion(dle);
 }
 
 bool OnlineFDev::sendENQ() {
-    return sendCommand(enq);
+    return sendStatusQuestion(enq);
 }
 
 bool OnlineFDev::sendSUB() {
-    return sendCommand(sub);
+    return sendStatusQuestion(sub);
 }
 
 bool OnlineFDev::readDLEStatus(DleStatus& status) {

@@ -68,12 +68,34 @@ bool BaseFDev::setTextModeUtf8() {
     return true;
 }
 
-bool BaseFDev::sendCommand(std::string_view bytes) {
+bool BaseFDev::sendCommand(std::string_view bytes, Push push) {
     if (!transport_) {
         return false;
     }
-    transport_->flushInput();
-    return transport_->write(bytes);
+    // The frames that wait to leave with these bytes were sent after the same discarding, and the printer has not had
+    // them yet.
+    if (!transport_->isHoldingOutput()) {
+        transport_->flushInput();
+    }
+    return transport_->write(bytes, push);
+}
+
+bool BaseFDev::sendStatusQuestion(std::string_view question) {
+    framesAwaitQuestion_ = false;
+    return sendCommand(question);
+}
+
+BaseFDev::FramesBeforeStatusQuestion::FramesBeforeStatusQuestion(BaseFDev& device, bool on) : device_(device), on_(on) {
+    device_.framesAwaitQuestion_ = on_;
+}
+
+BaseFDev::FramesBeforeStatusQuestion::~FramesBeforeStatusQuestion() {
+    if (on_) {
+        device_.framesAwaitQuestion_ = false;
+        if (device_.transport_) {
+            device_.transport_->push();
+        }
+    }
 }
 
 std::optional<uint8_t> BaseFDev::awaitByte() {

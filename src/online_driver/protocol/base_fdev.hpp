@@ -45,10 +45,28 @@ public:
     }
 
     /// Ends the frame with its checksum and sends it.
-    bool send(CommandFrame& frame) { return sendCommand(frame.endFrameWithChecksum().bytes()); }
-    bool sendWithoutChecksum(CommandFrame& frame) { return sendCommand(frame.endFrame().bytes()); }
-    /// Discards pending input and writes the bytes in one piece. False unless all were written.
-    bool sendCommand(std::string_view bytes);
+    bool send(CommandFrame& frame) { return sendFrame(frame.endFrameWithChecksum().bytes()); }
+    bool sendWithoutChecksum(CommandFrame& frame) { return sendFrame(frame.endFrame().bytes()); }
+    /// Discards pending input, unless frames wait to leave with the bytes, and writes the bytes in one piece. False
+    /// unless all were written.
+    bool sendCommand(std::string_view bytes, Push push = Push::Now);
+    /// A real-time status question (DLE, ENQ or SUB), which takes along the frames that wait for it.
+    bool sendStatusQuestion(std::string_view question);
+
+    /// While one that is on lives, each frame waits over TCP for the status question that follows it, and leaves in
+    /// one write with it: the printer gets the same bytes, in one piece. The question ends the wait. A read sends what
+    /// waits, and so does the end of the scope.
+    class FramesBeforeStatusQuestion {
+    public:
+        FramesBeforeStatusQuestion(BaseFDev& device, bool on);
+        ~FramesBeforeStatusQuestion();
+        FramesBeforeStatusQuestion(const FramesBeforeStatusQuestion&) = delete;
+        FramesBeforeStatusQuestion& operator=(const FramesBeforeStatusQuestion&) = delete;
+
+    private:
+        BaseFDev& device_;
+        bool on_;
+    };
 
     /// One byte, within the reply time-out.
     std::optional<uint8_t> readBytes();
@@ -66,6 +84,9 @@ private:
     template <typename Transport>
     bool openTransport(const auto& settings);
     std::optional<uint8_t> awaitByte();
+    bool sendFrame(std::string_view bytes) {
+        return sendCommand(bytes, framesAwaitQuestion_ ? Push::WithNext : Push::Now);
+    }
 
     std::unique_ptr<BaseComm> transport_;
     CommandFrame commandFrame_;
@@ -74,6 +95,7 @@ private:
     std::string logFolder_;
     platform::Milliseconds replyTimeoutMs_{defaultReplyTimeoutMs};
     TextMode textMode_ = TextMode::Cp1250;
+    bool framesAwaitQuestion_ = false;
 };
 
 }  // namespace quorel

@@ -16,7 +16,7 @@ public:
 
 private:
     bool release() override { return gSerialHandle.close() == 0; }
-    size_t transmit(std::string_view bytes) override { return gSerialHandle.write(bytes); }
+    size_t transmit(std::string_view bytes, Push /*push*/) override { return gSerialHandle.write(bytes); }
 
     SerialLine gSerialHandle;
 };

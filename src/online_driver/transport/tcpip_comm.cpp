@@ -28,8 +28,8 @@ std::optional<uint8_t> TCPIPComm::read(platform::Milliseconds timeout) {
     return gSocket.receiveByte(byte, timeout) == platform::Socket::Input::Byte ? std::optional(byte) : std::nullopt;
 }
 
-size_t TCPIPComm::transmit(std::string_view bytes) {
-    if (const platform::SystemError error = gSocket.send(bytes); error != 0) {
+size_t TCPIPComm::transmit(std::string_view bytes, Push push) {
+    if (const platform::SystemError error = gSocket.send(bytes, push); error != 0) {
         log.write("tcp write error " + std::to_string(error));
         return 0;
     }

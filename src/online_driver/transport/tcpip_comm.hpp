@@ -15,10 +15,12 @@ public:
     /// Does not wait on a connection that the printer has closed.
     std::optional<uint8_t> read(platform::Milliseconds timeout) override;
     void flushInput() override { gSocket.discardInput(); }
+    void push() override { gSocket.push(); }
+    bool isHoldingOutput() const override { return gSocket.isHoldingOutput(); }
 
 private:
     bool release() override { return gSocket.close() == 0; }
-    size_t transmit(std::string_view bytes) override;
+    size_t transmit(std::string_view bytes, Push push) override;
 
     platform::Socket gSocket;
 };

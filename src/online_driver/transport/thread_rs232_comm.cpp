@@ -53,7 +53,7 @@ bool ThreadRS232Comm::release() {
     return gThreadedSerialHandle.close() == 0;
 }
 
-size_t ThreadRS232Comm::transmit(std::string_view bytes) {
+size_t ThreadRS232Comm::transmit(std::string_view bytes, Push /*push*/) {
     if (!gThreadedSerialHandle.isOpen() || writeFailed_.exchange(false)) {
         return 0;
     }

@@ -22,7 +22,7 @@ public:
 
 private:
     bool release() override;
-    size_t transmit(std::string_view bytes) override;
+    size_t transmit(std::string_view bytes, Push push) override;
 
     void readerThread();
     std::string readBurst();

@@ -133,7 +133,7 @@ TEST(BaseComm, CountsAPartialWriteAsFailed) {
         std::optional<uint8_t> read(platform::Milliseconds) override { return std::nullopt; }
         void flushInput() override {}
         bool release() override { return true; }
-        size_t transmit(std::string_view bytes) override { return std::min<size_t>(bytes.size(), 3); }
+        size_t transmit(std::string_view bytes, Push /*push*/) override { return std::min<size_t>(bytes.size(), 3); }
     } transport;
     EXPECT_TRUE(transport.write("abc"));
     EXPECT_FALSE(transport.write("abcd"));
