@@ -1,10 +1,10 @@
 #include "api/core/connection.hpp"
 
+#include "api/commands/protocol_probes.hpp"
 #include "api/core/code_page.hpp"
 #include "api/core/identification.hpp"
 #include "api/core/library_info.hpp"
 #include "api/core/receipt_cancel.hpp"
-#include "legacy/commands/protocol_probes.hpp"
 #include "legacy/engine/error_cells.hpp"
 #include "legacy/engine/link_control.hpp"
 #include "legacy/engine/serial_ports.hpp"

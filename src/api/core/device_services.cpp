@@ -1,8 +1,8 @@
 #include "api/core/device_services.hpp"
 
-#include "legacy/commands/device_status.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/device_status.hpp"
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/text_command.hpp"
 #include "legacy/engine/error_cells.hpp"
 #include "stx/actions/ecr.hpp"
 #include "stx/data/limits.hpp"

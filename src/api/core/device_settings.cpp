@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/settings.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/settings.hpp"
 #include "legacy/engine/number_text.hpp"
 
 namespace morw::api {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "api/commands/esc_exchange.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
 
 namespace morw::api {
 namespace {

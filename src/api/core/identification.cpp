@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
+#include "api/commands/esc_exchange.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
 #include "legacy/engine/error_cells.hpp"
 #include "legacy/engine/identification.hpp"
 #include "stx/actions/ecr.hpp"

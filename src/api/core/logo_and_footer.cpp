@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/logo_upload.hpp"
+#include "api/commands/settings.hpp"
+#include "api/commands/text_command.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/logo_upload.hpp"
-#include "legacy/commands/settings.hpp"
-#include "legacy/commands/text_command.hpp"
 
 namespace morw::api {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "api/commands/esc_exchange.hpp"
 #include "api/facade/body.hpp"
-#include "legacy/commands/esc_exchange.hpp"
 #include "legacy/engine/link_control.hpp"
 
 namespace morw::api {

@@ -1,8 +1,8 @@
 #include "api/core/receipt_cancel.hpp"
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/text_command.hpp"
 #include "api/core/status.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/text_command.hpp"
 #include "legacy/engine/byte_link.hpp"
 #include "legacy/engine/error_cells.hpp"
 

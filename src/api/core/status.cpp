@@ -1,7 +1,7 @@
 #include "api/core/status.hpp"
 
+#include "api/commands/esc_exchange.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
 #include "platform/clock.hpp"
 
 namespace morw::api {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "api/commands/device_status.hpp"
 #include "api/facade/facade.hpp"
-#include "legacy/commands/device_status.hpp"
 
 namespace morw::api {
 

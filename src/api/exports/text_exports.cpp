@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "api/commands/esc_request.hpp"
 #include "api/core/article_name.hpp"
 #include "api/exports/forms.hpp"
 #include "api/facade/body.hpp"
-#include "legacy/commands/esc_request.hpp"
 
 using morw::theMorwick;
 namespace api = morw::api;

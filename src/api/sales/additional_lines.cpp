@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/receipt_payments.hpp"
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/receipt_payments.hpp"
+#include "api/commands/text_command.hpp"
 #include "platform/cp1250.hpp"
 
 namespace morw::api {

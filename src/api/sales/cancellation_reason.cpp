@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/receipt_lines.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/receipt_lines.hpp"
 #include "platform/cp1250.hpp"
 
 namespace morw::api {

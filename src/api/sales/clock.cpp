@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/settings.hpp"
 #include "api/core/connection.hpp"
 #include "api/sales/readouts.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/settings.hpp"
 #include "legacy/engine/number_text.hpp"
 
 namespace morw::api {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/reports.hpp"
 #include "api/core/article_name.hpp"
 #include "api/core/code_page.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/status.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/reports.hpp"
 
 namespace morw::api {
 namespace {

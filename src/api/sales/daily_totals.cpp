@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/text_command.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/text_command.hpp"
 
 namespace morw::api {
 namespace {

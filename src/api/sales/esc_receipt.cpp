@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "api/commands/esc_exchange.hpp"
 #include "api/core/article_name.hpp"
 #include "api/core/receipt_cancel.hpp"
 #include "api/facade/body.hpp"
 #include "api/facade/money.hpp"
-#include "legacy/commands/esc_exchange.hpp"
 #include "legacy/engine/control_bytes.hpp"
 #include "legacy/engine/esc_executor.hpp"
 #include "legacy/engine/number_text.hpp"

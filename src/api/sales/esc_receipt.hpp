@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "api/commands/receipt_lines.hpp"
 #include "api/facade/document_state.hpp"
-#include "legacy/commands/receipt_lines.hpp"
 
 namespace morw::api {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/invoice_header.hpp"
+#include "api/commands/text_command.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/error_texts.hpp"
 #include "api/sales/receipt_life_cycle.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/invoice_header.hpp"
-#include "legacy/commands/text_command.hpp"
 #include "stx/data/limits.hpp"
 
 namespace morw::api {

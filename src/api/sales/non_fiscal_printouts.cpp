@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "api/commands/destination_field.hpp"
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/free_text_lines.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/status.hpp"
 #include "api/sales/print_destination.hpp"
-#include "legacy/commands/destination_field.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/free_text_lines.hpp"
 #include "legacy/engine/byte_link.hpp"
 #include "legacy/engine/error_cells.hpp"
 #include "platform/clock.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 #include "stx/actions/ecr.hpp"
 #include "stx/data/req/sale.hpp"
 

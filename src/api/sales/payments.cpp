@@ -1,9 +1,9 @@
 #include "api/sales/payments.hpp"
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/receipt_payments.hpp"
+#include "api/commands/text_command.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/receipt_payments.hpp"
-#include "legacy/commands/text_command.hpp"
 
 namespace morw::api {
 namespace {

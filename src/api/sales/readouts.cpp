@@ -1,9 +1,9 @@
 #include "api/sales/readouts.hpp"
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/reports.hpp"
+#include "api/commands/settings.hpp"
 #include "api/core/connection.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/reports.hpp"
-#include "legacy/commands/settings.hpp"
 
 namespace morw::api {
 namespace {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/text_command.hpp"
+#include "api/commands/totals.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/status.hpp"
 #include "api/facade/money.hpp"
@@ -10,9 +13,6 @@
 #include "api/sales/esc_receipt.hpp"
 #include "api/sales/payments.hpp"
 #include "api/sales/receipt_life_cycle.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/text_command.hpp"
-#include "legacy/commands/totals.hpp"
 #include "platform/clock.hpp"
 
 namespace morw::api {

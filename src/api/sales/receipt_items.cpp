@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/text_command.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/receipt_cancel.hpp"
 #include "api/core/status.hpp"
 #include "api/sales/esc_receipt.hpp"
 #include "api/sales/receipt_life_cycle.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/text_command.hpp"
 #include "platform/cp1250.hpp"
 #include "runtime/numbers.hpp"
 

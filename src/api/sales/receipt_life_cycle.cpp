@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "api/commands/esc_exchange.hpp"
 #include "api/core/code_page.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/receipt_cancel.hpp"
@@ -9,7 +10,6 @@
 #include "api/facade/money.hpp"
 #include "api/facade/sale_counters.hpp"
 #include "api/sales/vat_rates.hpp"
-#include "legacy/commands/esc_exchange.hpp"
 #include "legacy/engine/error_cells.hpp"
 #include "legacy/engine/link_control.hpp"
 #include "stx/actions/action_environment.hpp"

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "api/commands/esc_exchange.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/status.hpp"
 #include "api/sales/print_destination.hpp"
-#include "legacy/commands/esc_exchange.hpp"
 
 namespace morw::api {
 namespace {

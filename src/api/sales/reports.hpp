@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "api/commands/reports.hpp"
 #include "api/facade/facade.hpp"
-#include "legacy/commands/reports.hpp"
 
 namespace morw::api {
 

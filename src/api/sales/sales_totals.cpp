@@ -2,10 +2,10 @@
 
 #include <numeric>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/totals.hpp"
 #include "api/core/connection.hpp"
 #include "api/sales/vat_rates.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/totals.hpp"
 
 namespace morw::api {
 namespace {

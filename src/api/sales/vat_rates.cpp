@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <span>
 
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/settings.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/status.hpp"
 #include "api/sales/readouts.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/settings.hpp"
 #include "stx/actions/ecr.hpp"
 
 namespace morw::api {

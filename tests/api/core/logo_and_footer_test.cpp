@@ -1,7 +1,7 @@
 #include "api/api_fixture.hpp"
+#include "api/commands/settings.hpp"
 #include "api/facade/document_state.hpp"
 #include "api/facade/load.hpp"
-#include "legacy/commands/settings.hpp"
 #include "support/bitmap_file.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "api/commands/receipt_lines.hpp"
+#include "api/commands/totals.hpp"
 #include "api/facade/load.hpp"
 #include "api/facade/sale_counters.hpp"
 #include "api/sales/sales_fixture.hpp"
 #include "devices/code_pages.hpp"
-#include "legacy/commands/receipt_lines.hpp"
-#include "legacy/commands/totals.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "legacy/commands/receipt_lines.hpp"
+#include "api/commands/receipt_lines.hpp"
 
 #include <algorithm>
 
+#include "api/commands/device_status.hpp"
+#include "api/commands/line_widths.hpp"
+#include "api/commands/text_command.hpp"
 #include "api/facade/amount_text.hpp"
 #include "api/facade/money.hpp"
 #include "api/facade/sale_counters.hpp"
-#include "legacy/commands/device_status.hpp"
-#include "legacy/commands/line_widths.hpp"
-#include "legacy/commands/text_command.hpp"
 
 namespace morw::api {
 namespace {

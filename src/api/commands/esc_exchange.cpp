@@ -1,4 +1,4 @@
-#include "legacy/commands/esc_exchange.hpp"
+#include "api/commands/esc_exchange.hpp"
 
 #include <algorithm>
 #include <span>

@@ -1,8 +1,8 @@
-#include "legacy/commands/invoice_header.hpp"
+#include "api/commands/invoice_header.hpp"
 
 #include <utility>
 
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 
 namespace morw::api {
 namespace {

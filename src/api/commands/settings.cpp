@@ -1,7 +1,7 @@
-#include "legacy/commands/settings.hpp"
+#include "api/commands/settings.hpp"
 
-#include "legacy/commands/esc_request.hpp"
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/esc_request.hpp"
+#include "api/commands/text_command.hpp"
 #include "legacy/engine/number_text.hpp"
 
 namespace morw::api {

@@ -1,6 +1,6 @@
-#include "legacy/commands/totals.hpp"
+#include "api/commands/totals.hpp"
 
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 
 namespace morw::api {
 namespace {

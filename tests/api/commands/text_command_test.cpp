@@ -1,9 +1,9 @@
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 
 #include "api/api_fixture.hpp"
+#include "api/commands/device_status.hpp"
+#include "api/commands/line_widths.hpp"
 #include "api/facade/load.hpp"
-#include "legacy/commands/device_status.hpp"
-#include "legacy/commands/line_widths.hpp"
 
 namespace morw::api {
 namespace {

@@ -1,8 +1,8 @@
-#include "legacy/commands/protocol_probes.hpp"
+#include "api/commands/protocol_probes.hpp"
 
-#include "legacy/commands/device_status.hpp"
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/device_status.hpp"
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/text_command.hpp"
 #include "legacy/engine/error_cells.hpp"
 
 namespace morw::api {

@@ -1,9 +1,9 @@
-#include "legacy/commands/device_status.hpp"
+#include "api/commands/device_status.hpp"
 
 #include <array>
 #include <charconv>
 
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "platform/clock.hpp"
 

@@ -1,4 +1,4 @@
-#include "legacy/commands/logo_bitmap.hpp"
+#include "api/commands/logo_bitmap.hpp"
 
 #include <algorithm>
 #include <cstdint>

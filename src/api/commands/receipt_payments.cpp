@@ -1,9 +1,9 @@
-#include "legacy/commands/receipt_payments.hpp"
+#include "api/commands/receipt_payments.hpp"
 
 #include <algorithm>
 
+#include "api/commands/text_command.hpp"
 #include "api/facade/amount_text.hpp"
-#include "legacy/commands/text_command.hpp"
 #include "platform/cp1250.hpp"
 #include "runtime/text.hpp"
 

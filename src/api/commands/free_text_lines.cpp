@@ -1,11 +1,11 @@
-#include "legacy/commands/free_text_lines.hpp"
+#include "api/commands/free_text_lines.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 
-#include "legacy/commands/destination_field.hpp"
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/destination_field.hpp"
+#include "api/commands/text_command.hpp"
 #include "runtime/text.hpp"
 
 namespace morw::api {

@@ -1,9 +1,9 @@
-#include "legacy/commands/reports.hpp"
+#include "api/commands/reports.hpp"
 
 #include <string>
 
-#include "legacy/commands/destination_field.hpp"
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/destination_field.hpp"
+#include "api/commands/text_command.hpp"
 #include "runtime/text.hpp"
 
 namespace morw::api {

@@ -1,4 +1,4 @@
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 
 #include <algorithm>
 #include <array>

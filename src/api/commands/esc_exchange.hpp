@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "legacy/commands/esc_commands.hpp"
-#include "legacy/commands/esc_request.hpp"
+#include "api/commands/esc_commands.hpp"
+#include "api/commands/esc_request.hpp"
 #include "legacy/engine/esc_buffers.hpp"
 
 namespace morw::api {

@@ -1,11 +1,11 @@
-#include "legacy/commands/logo_upload.hpp"
+#include "api/commands/logo_upload.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "legacy/commands/esc_exchange.hpp"
-#include "legacy/commands/logo_bitmap.hpp"
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/esc_exchange.hpp"
+#include "api/commands/logo_bitmap.hpp"
+#include "api/commands/text_command.hpp"
 #include "legacy/engine/number_text.hpp"
 #include "platform/file_handle.hpp"
 

@@ -1,4 +1,4 @@
-#include "legacy/commands/esc_request.hpp"
+#include "api/commands/esc_request.hpp"
 
 #include <span>
 

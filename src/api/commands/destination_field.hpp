@@ -1,7 +1,7 @@
 // The field with which a printing command tells the device whether to use paper.
 #pragma once
 
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 
 namespace morw::api {
 

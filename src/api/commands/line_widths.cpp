@@ -1,6 +1,6 @@
-#include "legacy/commands/line_widths.hpp"
+#include "api/commands/line_widths.hpp"
 
-#include "legacy/commands/text_command.hpp"
+#include "api/commands/text_command.hpp"
 
 namespace morw::api {
 namespace {
