@@ -52,7 +52,7 @@ int32_t readCodePage(Morwick& facade, int32_t* codePage, bool connectFirst) {
             connectIfNeeded(facade);
             requireNoReceipt();
         }
-        if (deviceIs(models::understandTextFrames)) {
+        if (requestRoad() != Road::ByteCommands) {
             *codePage = askByTextFrame(facade);
         } else {
             askByByteCommands(*codePage);

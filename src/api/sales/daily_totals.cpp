@@ -63,7 +63,7 @@ int32_t pReadDailyTotalizers(Morwick& facade, int32_t set, const TotalizerOutput
         require(set == 1 || set == 2, MORWICK_E_OUT_OF_RANGE);
         connectIfNeeded(facade);
         requireNoReceipt();
-        if (deviceIs(models::understandTextFrames)) {
+        if (requestRoad() != Road::ByteCommands) {
             return readTotalizersSTX(facade, set, outputs);
         }
         require(deviceIs(models::reportTotalizersBySequence), MORWICK_E_NOT_ON_THIS_MODEL);
@@ -76,7 +76,7 @@ int32_t pReadDailyCounters(Morwick& facade, int32_t* first, int32_t* second) {
         requirePointers(first, second);
         connectIfNeeded(facade);
         requireNoReceipt();
-        if (deviceIs(models::understandTextFrames)) {
+        if (requestRoad() != Road::ByteCommands) {
             *first = readCounterSTX(facade, 1);
             *second = readCounterSTX(facade, 3);
             return;

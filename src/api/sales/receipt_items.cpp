@@ -44,7 +44,7 @@ void requireNipLines(std::string_view nip, size_t lineCount) {
 }
 
 void purchaserNipEsc(Morwick& facade, std::string_view nip) {
-    if (deviceIs(models::understandTextFrames)) {
+    if (requestRoad() == Road::TextFramesOnBytePath) {
         return receiptPurchaserNIPInLinesSTX(facade, nip);
     }
     requireNipLines(nip, 1);
