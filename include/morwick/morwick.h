@@ -1,7 +1,9 @@
 /* Morwick: the C interface to fiscal cash registers and printers.
  *
- * Call one function at a time. Unless it says otherwise, a function returns a result code (result_codes.h), gives
- * MORWICK_E_NULL_POINTER for a null pointer, and first connects with the last settings when no connection stands.
+ * Nothing guards the library's state: call one function at a time, from one thread. Unless it says otherwise, a
+ * function returns a result code (result_codes.h), gives MORWICK_E_NULL_POINTER for a null pointer, and first connects
+ * when no connection stands: with the settings of the last CommunicationInit or CommunicationInit2, except that after
+ * CommunicationEnd, or a connection that failed, a serial line has forgotten its port number.
  * Texts are Windows-1250. Amounts are in grosze, and VAT rates in hundredths of a per cent.
  *
  * Some operations come in up to three forms, told by their first letter:
@@ -72,7 +74,9 @@ MORWICK_API int32_t pDllAuthor(char* author);
 MORWICK_API char* xDllAuthor(void);
 MORWICK_API int32_t sDllAuthor(char* author);
 
-/* The code of the last x- or s-form, or of a later failed exchange. Reading it sets it back to 0. */
+/* The code of the last x- or s-form, or of a later failure that a p-form recorded: most failed exchanges, and a call
+ * that did not fit the document, such as a line without a receipt. A call that succeeds leaves it, reading it sets it
+ * back to 0, and CommunicationInit and CommunicationInit2 start by clearing it. */
 MORWICK_API int32_t LastError(void);
 
 /* The Polish description of a result code; the buffer takes 1024 bytes. Returns the low byte of `errNo` itself. When an
@@ -94,7 +98,8 @@ MORWICK_API int32_t ClearDebugMode(void);
  * The device and its state
  */
 
-/* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. */
+/* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. A model
+ * that does not tell its version leaves `programVersion` as it was. */
 MORWICK_API int32_t DeviceType(int32_t* modelCode, int32_t* programVersion);
 MORWICK_API int32_t xDeviceType(void);
 MORWICK_API int32_t xProgramVersion(void);

@@ -89,7 +89,7 @@ typedef struct Code38Record {
 
 typedef struct FileUploadRecord {
     int32_t continuation;           /**< QREL_FILE_EMPTY_PIECE only */
-    char fileName[13];              /**< on the printer */
+    char fileName[13];              /**< on the printer; sent without conversion */
     char path[QREL_OPEN_TEXT_SIZE]; /**< on the host */
 } FileUploadRecord;
 
@@ -136,12 +136,12 @@ typedef struct Code49Record {
 } Code49Record;
 
 typedef struct EparRecord {
-    int32_t kind; /**< 0 to 3; decides which of `numbers` belong to the set */
-    char text1[204];
+    int32_t kind;    /**< 0 to 3; decides which of `numbers` belong to the set */
+    char text1[204]; /**< sent without conversion */
     int32_t value1;
     int32_t value2;
     int32_t value3;
-    char text2[68];
+    char text2[68]; /**< sent without conversion */
     int32_t numbers[10];
 } EparRecord;
 
@@ -234,6 +234,7 @@ typedef struct Code67Record {
     char part4[4];
 } Code67Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code70Record {
     char text1[3];
     char text2[3];
@@ -280,13 +281,13 @@ typedef struct CertRecord {
     int32_t value1;
     int32_t value2;
     int32_t value3;
-    char text[QREL_OPEN_TEXT_SIZE];
+    char text[QREL_OPEN_TEXT_SIZE]; /**< sent without conversion */
 } CertRecord;
 
 typedef struct EmfRecord {
-    int32_t flag1; /**< not 0 sends value1 */
-    int32_t flag2; /**< not 0 sends value2 */
-    char text[204];
+    int32_t flag1;  /**< not 0 sends value1 */
+    int32_t flag2;  /**< not 0 sends value2 */
+    char text[204]; /**< sent without conversion */
     int32_t value1;
     int32_t value2;
 } EmfRecord;
