@@ -3,8 +3,10 @@
  * Nothing guards the library's state: call one function at a time, from one thread. Unless it says otherwise, a
  * function returns a result code (result_codes.h), gives MORWICK_E_NULL_POINTER for a null pointer, and first connects
  * when no connection stands: with the settings of the last CommunicationInit or CommunicationInit2, except that after
- * CommunicationEnd, or a connection that failed, a serial line has forgotten its port number.
- * Texts are Windows-1250. Amounts are in grosze, and VAT rates in hundredths of a per cent.
+ * CommunicationEnd, or a connection that opened the port but then failed, a serial line has forgotten its port number
+ * and tries COM0. A failed command, even one that the link failed, leaves the connection standing.
+ * Texts are Windows-1250 unless a function says otherwise. Amounts are in grosze, and VAT rates in hundredths of a per
+ * cent.
  *
  * Some operations come in up to three forms, told by their first letter:
  *   p  writes into the caller's buffer and returns the code;
@@ -74,9 +76,9 @@ MORWICK_API int32_t pDllAuthor(char* author);
 MORWICK_API char* xDllAuthor(void);
 MORWICK_API int32_t sDllAuthor(char* author);
 
-/* The code of the last x- or s-form, or of a later failure that a p-form recorded: most failed exchanges, and a call
- * that did not fit the document, such as a line without a receipt. A call that succeeds leaves it, reading it sets it
- * back to 0, and CommunicationInit and CommunicationInit2 start by clearing it. */
+/* The code of the last x- or s-form, or of a later failure that a p-form recorded: many failed exchanges, and a call
+ * that did not fit the document, such as a line without a receipt. A p-form that succeeds does not, as a rule, clear
+ * it. Reading it sets it back to 0, and CommunicationInit and CommunicationInit2 start by clearing it. */
 MORWICK_API int32_t LastError(void);
 
 /* The Polish description of a result code; the buffer takes 1024 bytes. Returns the low byte of `errNo` itself. When an

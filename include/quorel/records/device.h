@@ -105,6 +105,7 @@ typedef struct Code43Record {
     int32_t values[9];
 } Code43Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code44Record {
     char text1[18];
     char text2[18];
@@ -219,7 +220,7 @@ typedef struct Code65Record {
     char text[300]; /**< read back in the printer's character set */
 } Code65Record;
 
-/** The texts are numbered in the order in which they travel. */
+/** The texts are numbered in the order in which they travel. They and the parts are sent without conversion. */
 typedef struct Code67Record {
     int32_t number;
     char text1[5];
@@ -251,6 +252,7 @@ typedef struct Code72Record {
     int32_t value2;
 } Code72Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code73Record {
     char text1[61];
     char text2[3]; /**< sent, then overwritten by the answer's */
@@ -265,6 +267,7 @@ typedef struct Code78Record {
     char text5[QREL_OPEN_TEXT_SIZE];
 } Code78Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code79Record {
     int32_t kind; /**< 1 sends text1 and text2; 2 sends text4 and text3 */
     char text1[41];
