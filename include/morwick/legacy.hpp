@@ -2,7 +2,8 @@
 // directly: they do not connect to a device by themselves and are not traced.
 //
 // They have C++ linkage and carry their parameter types in their symbols, so a host must be built with a compiler and a
-// standard library that match the library's. A function that is given a null pointer fails.
+// standard library that match the library's. A function that is given a null pointer fails unless it says
+// otherwise.
 #pragma once
 
 #include <cstdint>

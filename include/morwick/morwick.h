@@ -187,8 +187,8 @@ MORWICK_API VATRates xReadVAT(void);
 /* 0 when a receipt may begin; else the reason, most often one of the codes 100 to 113. */
 MORWICK_API int32_t ReceiptConditions(void);
 
-/* Opens a receipt; the two are the same. Connect first: a begin that has to connect takes the device for one of the
- * byte protocol. */
+/* Opens a receipt; the two are the same. Connect first: without a connection, a begin connects only when it takes the
+ * device for one of the byte protocol, as it does before any connection and after one that found the byte protocol. */
 MORWICK_API int32_t ReceiptBegin(void);
 MORWICK_API int32_t ReceiptToEJBegin(void);
 

@@ -18,7 +18,8 @@ extern "C" {
 enum {
     /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. */
     QREL_CHECK_STATUS = 1,
-    /** After a command that the printer rejected, fetch its error number and return that. */
+    /** After a command that the printer rejected, fetch its error number and return that; -1 for a number that the
+     * driver has no text for. */
     QREL_FETCH_ERROR = 2,
     /** Forget the last document. On a code that opens one: have its closing compared with the printer's totals. */
     QREL_COMPARE_AMOUNTS = 4
