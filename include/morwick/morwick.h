@@ -592,7 +592,7 @@ MORWICK_API int32_t PaymentAuthorizationLPB(const char* receiptId, int32_t amoun
                                             int32_t amount4, const char* currency, int32_t* valueA, int32_t* valueB);
 
 /* Virtual cash registers: pairs the device. The tax number has 10 characters and the code up to 10; the code is kept
- * out of the log. `login` takes 101 bytes. */
+ * out of the log, and so is the login that the device gives. `login` takes 101 bytes. */
 MORWICK_API int32_t PairDevice(const char* taxNumber, const char* pairingCode, char* login, int32_t* fiscalise);
 
 /* Virtual cash registers: how far the initialisation has come. `description` takes 4097 bytes. */
