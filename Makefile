@@ -43,8 +43,9 @@ dist: packages
 	scripts/dist
 
 ## Times a sale line through each library beside a bare socket exchange of its bytes, against a device that answers
-## at once, and shows the memory and handles held over many receipts and reconnects; `make test` leaves it out. It
-## runs at the same addresses each time: where the code and data lie moves the CPU time of a line by a tenth.
+## at once, with the CPU time and system calls of each, and shows the memory and handles held over many receipts and
+## reconnects; `make test` leaves it out. It runs at the same addresses each time: where the code and data lie moves
+## the CPU time of a line by as much as a quarter.
 bench:
 	@scripts/install-packages --only cmake g++ googletest libboost-dev ninja-build libbenchmark-dev
 	cmake --preset linux

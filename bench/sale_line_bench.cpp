@@ -1,8 +1,8 @@
 // Times one sale line through each library against a device that answers at once, beside a bare socket exchange of
-// the very same bytes; then shows the memory and the handles that the process holds over many receipts and
-// reconnects.
+// the very same bytes, and gives the CPU time and the system calls of the calling thread for each; then shows the
+// memory and the handles that the process holds over many receipts and reconnects.
 //
-//     MORWICK_HOME=FOLDER sale_line_bench [Google Benchmark's options]
+//     MORWICK_HOME=FOLDER setarch -R sale_line_bench [Google Benchmark's options]
 //
 // FOLDER holds an empty logs/ folder and no config.txt, so that both libraries log at their defaults there.
 
