@@ -43,13 +43,15 @@ dist: packages
 	scripts/dist
 
 ## Times a sale line through each library beside a bare socket exchange of its bytes, against a device that answers
-## at once, and shows the memory and handles held over many receipts and reconnects; `make test` leaves it out.
+## at once, with the CPU time and system calls of each, and shows the memory and handles held over many receipts and
+## reconnects; `make test` leaves it out. It runs at the same addresses each time: where the code and data lie moves
+## the CPU time of a line by as much as a quarter.
 bench:
 	@scripts/install-packages --only cmake g++ googletest libboost-dev ninja-build libbenchmark-dev
 	cmake --preset linux
 	cmake --build --preset linux -j $(JOBS) --target sale_line_bench
 	rm -rf $(BENCH_HOME) && mkdir -p $(BENCH_HOME)/logs
-	MORWICK_HOME=$(BENCH_HOME) build/linux/sale_line_bench $(BENCH_OPTIONS)
+	MORWICK_HOME=$(BENCH_HOME) setarch -R build/linux/sale_line_bench $(BENCH_OPTIONS)
 
 ## Builds the fuzzing programs with clang and runs each target for FUZZ_SECONDS seconds. New inputs gather in
 ## build/fuzz/corpus/, crashes and hangs in build/fuzz/finds/; keep each find under tests/fuzz/regressions/<target>/.

@@ -1,15 +1,17 @@
 // Times one sale line through each library against a device that answers at once, beside a bare socket exchange of
-// the very same bytes; then shows the memory and the handles that the process holds over many receipts and
-// reconnects.
+// the very same bytes, and gives the CPU time and the system calls of the calling thread for each; then shows the
+// memory and the handles that the process holds over many receipts and reconnects.
 //
-//     MORWICK_HOME=FOLDER sale_line_bench [Google Benchmark's options]
+//     MORWICK_HOME=FOLDER setarch -R sale_line_bench [Google Benchmark's options]
 //
 // FOLDER holds an empty logs/ folder and no config.txt, so that both libraries log at their defaults there.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,6 +24,7 @@
 #include "process_usage.hpp"
 #include "quorel/quorel.h"
 #include "responder.hpp"
+#include "thread_cost.hpp"
 
 namespace bench {
 namespace {
@@ -124,6 +127,40 @@ void require(bool done, const std::string& what) {
     }
 }
 
+/// A run of the driver, and how many times the bare exchange it should take at most.
+struct DriverRun {
+    std::string kind;
+    const char* label;
+    bool logging;
+    double goal;
+};
+
+const DriverRun driverRuns[] = {
+    {"/log_off", "log off", false, 1.3},
+    {"/log_default", "default log", true, 2.0},
+};
+
+enum class Measure { CpuTime, SystemCalls };
+
+/// What the calling thread spends on each of `lines` calls of `sell`: its CPU time in nanoseconds, or its system
+/// calls; none where they cannot be counted.
+template <typename Sell>
+std::optional<double> perLine(Measure measure, int lines, Sell sell) {
+    if (measure == Measure::CpuTime) {
+        const auto start = threadCpuTime();
+        for (int line = 0; line < lines; ++line) {
+            sell();
+        }
+        return static_cast<double>((threadCpuTime() - start).count()) / lines;
+    }
+    const SystemCallCount count;
+    for (int line = 0; line < lines; ++line) {
+        sell();
+    }
+    const std::optional<size_t> calls = count.calls();
+    return calls ? std::optional(static_cast<double>(*calls) / lines) : std::nullopt;
+}
+
 /// A device on its responder, with the conversations recorded from it.
 class Stand {
 public:
@@ -133,34 +170,45 @@ public:
     }
 
     void benchBareExchange(benchmark::State& state) {
-        responder_.replay(saleLine_);
-        {
-            BareExchange client(responder_.tcpPort());
+        onBareExchange([&](BareExchange& client) {
             for (auto _ : state) {
                 if (!client.exchange(saleLine_)) {
                     state.SkipWithError("the exchange failed");
                     break;
                 }
             }
-        }
-        finishReplay(state.iterations() * saleLine_.size());
+            return state.iterations();
+        });
     }
 
     void benchDriver(benchmark::State& state, bool logging) {
-        driver_.setLogging(logging);
-        connect();
-        require(driver_.beginReceipt(), name + ": opening a receipt");
-        responder_.replay(saleLine_);
-        for (auto _ : state) {
-            if (!driver_.sellLine()) {
-                state.SkipWithError("the sale line failed");
-                break;
+        onDriver(logging, [&] {
+            for (auto _ : state) {
+                if (!driver_.sellLine()) {
+                    state.SkipWithError("the sale line failed");
+                    break;
+                }
             }
+            return state.iterations();
+        });
+    }
+
+    /// What the calling thread spends on each of `lines` sale lines: through the driver as `run` says, or through the
+    /// bare exchange where there is no run.
+    std::optional<double> cost(const DriverRun* run, Measure measure, int lines) {
+        std::optional<double> spent;
+        if (run == nullptr) {
+            onBareExchange([&](BareExchange& client) {
+                spent = perLine(measure, lines, [&] { require(client.exchange(saleLine_), name + ": the exchange"); });
+                return lines;
+            });
+        } else {
+            onDriver(run->logging, [&] {
+                spent = perLine(measure, lines, [&] { require(driver_.sellLine(), name + ": a sale line"); });
+                return lines;
+            });
         }
-        finishReplay(state.iterations() * saleLine_.size());
-        driver_.cancelReceipt();
-        driver_.disconnect();
-        driver_.setLogging(false);
+        return spent;
     }
 
     /// Receipts, then reconnects, each answered by the responder alone.
@@ -217,6 +265,31 @@ private:
         connection_ = responder_.takeRecording();
     }
 
+    /// Connects a bare exchange to the responder replaying a sale line; `sell` gives the number of lines it made.
+    template <typename Sell>
+    void onBareExchange(Sell sell) {
+        responder_.replay(saleLine_);
+        size_t lines = 0;
+        {
+            BareExchange client(responder_.tcpPort());
+            lines = static_cast<size_t>(sell(client));
+        }
+        finishReplay(lines * saleLine_.size());
+    }
+
+    /// The same through the driver, connected with a receipt open.
+    template <typename Sell>
+    void onDriver(bool logging, Sell sell) {
+        driver_.setLogging(logging);
+        connect();
+        require(driver_.beginReceipt(), name + ": opening a receipt");
+        responder_.replay(saleLine_);
+        finishReplay(static_cast<size_t>(sell()) * saleLine_.size());
+        driver_.cancelReceipt();
+        driver_.disconnect();
+        driver_.setLogging(false);
+    }
+
     /// Lets the responder take the last request, which may have no answer, before the device takes over again.
     void finishReplay(size_t requestCount) {
         require(responder_.awaitAnswered(requestCount), name + ": the responder keeping up");
@@ -257,19 +330,6 @@ public:
 
 const std::string bare = "/bare_exchange";
 
-/// A run of the driver, and how many times the bare exchange it should take at most.
-struct DriverRun {
-    std::string kind;
-    const char* label;
-    bool logging;
-    double goal;
-};
-
-const DriverRun driverRuns[] = {
-    {"/log_off", "log off", false, 1.3},
-    {"/log_default", "default log", true, 2.0},
-};
-
 /// One line for each device: the bare exchange, and each run of the driver that was measured beside it.
 void showRatios(const Stand& stand, const TimeKeeper& times) {
     const auto time = [&](const std::string& kind) {
@@ -284,6 +344,63 @@ void showRatios(const Stand& stand, const TimeKeeper& times) {
     for (const DriverRun& run : driverRuns) {
         if (const double driver = time(run.kind); driver != 0) {
             std::printf("   %s %8.0f ns = %.2f x (goal %.1f)", run.label, driver, driver / wire, run.goal);
+        }
+    }
+    std::printf("\n");
+}
+
+/// Other work on the machine only ever adds to a thread's CPU time, through the caches and the memory that it
+/// shares; and it adds more to the driver's own code than to the kernel's part of the exchange. So the bare exchange
+/// and each run of the driver are measured in short blocks that take turns, in an order that turns back each round,
+/// with every thread held on one processor; and each is given by its lower decile of blocks, those least disturbed.
+constexpr int cpuRounds = 61;
+constexpr int linesPerBlock = 200;
+constexpr double leastDisturbed = 0.1;
+/// Counting stops every call, so it goes on few lines, and untimed.
+constexpr int countedLines = 100;
+
+/// The bare exchange, then each run of the driver.
+const DriverRun* const exchanges[] = {nullptr, &driverRuns[0], &driverRuns[1]};
+
+double quantile(std::vector<double> values, double fraction) {
+    const auto rank = values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), rank, values.end());
+    return *rank;
+}
+
+void showCpuTime(Stand& stand) {
+    std::vector<std::vector<double>> blocks(std::size(exchanges));
+    {
+        const OneProcessor oneProcessor;
+        for (int round = 0; round < cpuRounds; ++round) {
+            for (size_t step = 0; step < blocks.size(); ++step) {
+                const size_t exchange = round % 2 == 0 ? step : blocks.size() - 1 - step;
+                blocks[exchange].push_back(*stand.cost(exchanges[exchange], Measure::CpuTime, linesPerBlock));
+            }
+        }
+    }
+    std::vector<double> spent;
+    for (const std::vector<double>& exchange : blocks) {
+        spent.push_back(quantile(exchange, leastDisturbed));
+    }
+    std::printf("%-12s CPU bare %6.1f us", stand.name.c_str(), spent[0] / 1000);
+    for (size_t exchange = 1; exchange < std::size(exchanges); ++exchange) {
+        std::printf("   %s %6.1f us = %.2f x", exchanges[exchange]->label, spent[exchange] / 1000,
+                    spent[exchange] / spent[0]);
+    }
+    std::printf("\n");
+}
+
+void showSystemCalls(Stand& stand) {
+    std::printf("%-12s system calls bare", stand.name.c_str());
+    for (const DriverRun* const run : exchanges) {
+        if (run != nullptr) {
+            std::printf("   %s", run->label);
+        }
+        if (const std::optional<double> calls = stand.cost(run, Measure::SystemCalls, countedLines)) {
+            std::printf(" %5.2f", *calls);
+        } else {
+            std::printf(" not counted");
         }
     }
     std::printf("\n");
@@ -329,6 +446,21 @@ int main(int argc, char** argv) {
     std::printf("\nA sale line, beside the bare exchange of its bytes:\n");
     for (const auto& stand : stands) {
         bench::showRatios(*stand, times);
+    }
+    std::printf(
+        "\nThe CPU time of the calling thread per sale line, in user space and in the kernel, the lower decile"
+        " of %d blocks of %d lines each (the responder's thread and any thread of the driver's own are not"
+        " in it):\n",
+        bench::cpuRounds, bench::linesPerBlock);
+    for (const auto& stand : stands) {
+        bench::showCpuTime(*stand);
+    }
+    std::printf(
+        "\nThe system calls of the calling thread per sale line over %d lines, each stopped by the kernel's"
+        " syscall user dispatch and counted (no tracer; x86-64 Linux only):\n",
+        bench::countedLines);
+    for (const auto& stand : stands) {
+        bench::showSystemCalls(*stand);
     }
     std::printf("\nWith the log off:\n");
     for (const auto& stand : stands) {
