@@ -98,7 +98,7 @@ Identity identifyByTextFrames(Morwick& facade) {
     if (!device.deviceType.known && !answeredCodes.contains(legacy::LegacyErrorByte)) {
         failRecorded(legacy::LegacyErrorByte);
     }
-    connection.lastConnectResult = legacy::storeError(MORWICK_OK);
+    legacy::storeError(MORWICK_OK);
 
     const Identity identity = modelOf(device);
     facade.setDevice(identity.model, static_cast<int32_t>(device.deviceType.value));
