@@ -127,10 +127,10 @@ int32_t ReadVAT(Morwick& facade, int32_t* quantityOfRates, int32_t* a, int32_t* 
         connectIfNeeded(facade);
         requireNoReceipt();
         const RateTable table = usesStx() ? readRatesSTX(facade) : readRatesEsc();
-        *quantityOfRates = table.count;
+        writeHostValue(quantityOfRates, table.count);
         const std::array outputs{a, b, c, d, e, f, g};
         for (size_t index = 0; index < rateCount; ++index) {
-            *outputs[index] = table.rates[index];
+            writeHostValue(outputs[index], table.rates[index]);
         }
     });
 }
