@@ -10,7 +10,8 @@
 
 namespace quorel {
 
-/// A handler is named after the first command code that uses it; quorel/codes.h says what each code is for.
+/// A handler is named after the first command code that uses it; quorel/codes.h says what each code is for. The test
+/// `lists` holds each to its code, its record and the file that its group names.
 ///
 /// One that sends returns whether its frame was written whole, not whether the printer accepted it. One that reads
 /// returns whether it filled the record, which it otherwise leaves untouched. `size` is the host's size of a record

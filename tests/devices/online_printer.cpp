@@ -23,7 +23,7 @@ constexpr std::string_view frameEnd = "\x1B\\";
 constexpr size_t invoiceBeginParameters = 11;
 constexpr size_t receiptEndParameters = 6;
 
-// The other mnemonics have two characters.
+// The other mnemonics have two characters. The test `lists` compares these with those of quorel/codes.h.
 constexpr std::string_view longMnemonics[] = {"#LOG",  "?PROC", "@PMI",  "@PMR", "@PR",   "@EPAR",
                                               "?EPAR", "@SERW", "?SERW", "@usb", "?usb",  "@CERT",
                                               "@EMF",  "?EMF",  "?EDB",  "!EDB", "@EPNG", "?EPNG"};

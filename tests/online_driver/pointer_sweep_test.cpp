@@ -11,6 +11,7 @@ namespace {
 using test::sweep::casesOf;
 using test::sweep::Fill;
 
+/// Every export, as cmake/exports/Quorel.txt lists them: the test `lists` compares the two.
 std::vector<test::sweep::Case> everyExport() {
     const std::vector<std::vector<test::sweep::Case>> families = {
         casesOf("qrel_init", &qrel_init),

@@ -50,7 +50,7 @@ void sendLine(Morwick& facade, Fields members) {
 }  // namespace
 
 void addNonFiscalPrintoutLineSTX(Morwick& facade, const FreeTextLine& line) {
-    require(deviceIs(models::understandTextFrames), MORWICK_E_NOT_ON_THIS_MODEL);
+    require(requestRoad() != Road::ByteCommands, MORWICK_E_NOT_ON_THIS_MODEL);
     requirePointers(line.first.text);
     sendLine(facade, {styledField('A', line.first),
                       line.second.text != nullptr ? styledField('B', line.second) : field('C', line.layout),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/commands/device_status.hpp"
+#include "api/commands/esc_request.hpp"
 #include "api/commands/line_widths.hpp"
 #include "api/commands/text_command.hpp"
 #include "api/facade/amount_text.hpp"
@@ -153,6 +154,13 @@ void printResumeSTX(Morwick& facade) {
 
 void receiptPurchaserNIPSTX(Morwick& facade, std::string_view nip) {
     TextCommand("LNP", {group('O', {field('A', nip)})}).exchange(facade, OnFailure::Record);
+}
+
+void receiptPurchaserNIPInLinesSTX(Morwick& facade, std::string_view nip) {
+    const std::string text = convertCStringFromCP1250ToCurrentCodePage(nip);
+    const size_t cut = std::min(nipLineWidth, text.size());
+    TextCommand("LNP", {group('O', {field('A', text.substr(0, cut)), field('B', text.substr(cut))})})
+        .exchange(facade, OnFailure::NeverRecord);
 }
 
 void cancellationReasonSTX(Morwick& facade, int32_t* number, char* text) {

@@ -58,7 +58,15 @@ void discountOrSurchargeToSubtotalSTX(Morwick& facade, const PriceChange& change
 
 void printSubtotalSTX(Morwick& facade);
 void printResumeSTX(Morwick& facade);
+
+/// The purchaser's tax number takes up to two lines of this width.
+inline constexpr size_t nipLineWidth = 42;
+
+// The purchaser's tax number, in the two forms of "LNP". A device driven by text frames takes the whole number in one
+// field, and a failure is recorded; a byte-protocol model that takes text frames wants its two lines in two fields and
+// in its code page, and a failure is stored only.
 void receiptPurchaserNIPSTX(Morwick& facade, std::string_view nip);
+void receiptPurchaserNIPInLinesSTX(Morwick& facade, std::string_view nip);
 
 /// The size of the host's buffer for the text of a cancellation reason.
 inline constexpr size_t reasonTextCapacity = 151;

@@ -1,7 +1,5 @@
 #include "api/commands/totals.hpp"
 
-#include "api/commands/text_command.hpp"
-
 namespace morw::api {
 namespace {
 
@@ -13,7 +11,7 @@ constexpr char grossTag = 'E';
 constexpr char toPayTag = 'F';
 
 Answer readTotals(Morwick& facade, int32_t selector) {
-    return TextCommand("SAR", {field('C', selector)}).exchange(facade, OnFailure::Record)['D'];
+    return askTotalsSTX(facade, selector)['D'];
 }
 
 /// Members 'A' to 'C' hold the gross, net and tax totals, with a field for each rate.
@@ -29,6 +27,10 @@ int32_t readReceiptTotalSTX(Morwick& facade, int32_t index, TotalKind kind) {
     const char sumTag = kind == TotalKind::Gross ? grossTag : kind == TotalKind::Tax ? taxTag : toPayTag;
     // The total of one receipt is signed, as the amounts that the receipt is closed with are.
     return static_cast<int32_t>(index != allRates ? rateTotal(totals, kind, index) : totals[sumTag].amount());
+}
+
+Answer askTotalsSTX(Morwick& facade, int32_t selector) {
+    return TextCommand("SAR", {field('C', selector)}).exchange(facade, OnFailure::Record);
 }
 
 uint32_t readTotalsSTX(Morwick& facade, TotalKind kind, int32_t selector, int32_t index) {

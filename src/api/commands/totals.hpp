@@ -1,8 +1,9 @@
-// Reads an STX device's sales totals, in grosze. Every failure is recorded.
+// Reads the sales totals of a device that takes text frames, in grosze. Every failure is recorded.
 #pragma once
 
 #include <cstdint>
 
+#include "api/commands/text_command.hpp"
 #include "api/facade/facade.hpp"
 
 namespace morw::api {
@@ -24,5 +25,8 @@ int32_t readReceiptTotalSTX(Morwick& facade, int32_t index, TotalKind kind);
 
 /// Of the set of totals that `selector` names to the device. A set that the device keeps over years grows past 31 bits.
 uint32_t readTotalsSTX(Morwick& facade, TotalKind kind, int32_t selector, int32_t index);
+
+/// The whole answer to the question for that set: the selector again in group 'C', the totals in group 'D'.
+Answer askTotalsSTX(Morwick& facade, int32_t selector);
 
 }  // namespace morw::api

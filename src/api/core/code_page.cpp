@@ -55,7 +55,7 @@ int32_t readCodePage(Morwick& facade, int32_t* codePage, bool connectFirst) {
             connectIfNeeded(facade);
             requireNoReceipt();
         }
-        if (deviceIs(models::understandTextFrames)) {
+        if (requestRoad() != Road::ByteCommands) {
             writeHostValue(codePage, askByTextFrame(facade));
         } else {
             askByByteCommands(codePage);

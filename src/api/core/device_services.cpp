@@ -80,7 +80,7 @@ int32_t EJPrintouts(Morwick& facade, int32_t kind, int32_t parameter, int32_t fr
     return runBody(facade, "int EJPrintouts(morw::Morwick&, int, int, int, int)", Gate::Clear, [&] {
         require(deviceIs(models::printFromJournal), MORWICK_E_NOT_ON_THIS_MODEL);
         const auto range = std::make_shared<const stx::req::PrintoutsRange>(kind, parameter, from, to);
-        if (usesStx() && deviceIs(models::understandTextFrames)) {
+        if (requestRoad() == Road::TextFrames) {
             facade.ecr()->actionsSet()->DPC(range);
         } else {
             check(printJournalEsc(*range));

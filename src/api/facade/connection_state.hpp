@@ -67,4 +67,22 @@ inline bool deviceIsSince(const ModelSet& set, int32_t version) {
     return deviceIs(set) && programVersion() >= version;
 }
 
+/// The road to the device of a request that has a text-frame form.
+enum class Road {
+    /// A device driven by text frames.
+    TextFrames,
+    /// A device driven by byte commands, of a model that takes such a request as a text frame all the same.
+    TextFramesOnBytePath,
+    ByteCommands,
+};
+
+/// The one place that decides it. The model decides whether the device takes text frames at all, the protocol that
+/// drives the device (`usesStx`) which of the two text-frame roads it is.
+inline Road requestRoad() {
+    if (!deviceIs(models::understandTextFrames)) {
+        return Road::ByteCommands;
+    }
+    return usesStx() ? Road::TextFrames : Road::TextFramesOnBytePath;
+}
+
 }  // namespace morw::api

@@ -4,6 +4,7 @@
 
 #include "api/commands/esc_exchange.hpp"
 #include "api/commands/text_command.hpp"
+#include "api/commands/totals.hpp"
 #include "api/core/connection.hpp"
 
 namespace morw::api {
@@ -30,15 +31,14 @@ void readTotalizersBySequence(int32_t set, const TotalizerOutputs& outputs) {
     }
 }
 
-/// Asks for the set or counter with this number, which the answer must repeat under the same tag.
-Answer askByNumber(Morwick& facade, std::string_view mnemonic, char tag, uint32_t number) {
-    Answer answer = TextCommand(mnemonic, {field(tag, number)}).exchange(facade, OnFailure::Record);
+/// The answer must repeat the number of the set or counter that was asked for, under the same tag.
+Answer repeating(Answer answer, char tag, uint32_t number) {
     answer.require(answer[tag].number() == number);
     return answer;
 }
 
 void readTotalizersSTX(Morwick& facade, int32_t set, const TotalizerOutputs& outputs) {
-    const Answer totalizers = askByNumber(facade, "SAR", 'C', static_cast<uint32_t>(set))['D']['A'];
+    const Answer totalizers = repeating(askTotalsSTX(facade, set), 'C', static_cast<uint32_t>(set))['D']['A'];
     char letter = 'A';
     for (uint32_t* const output : outputs) {
         writeHostValue(output, totalizers[letter++].amount());
@@ -46,7 +46,8 @@ void readTotalizersSTX(Morwick& facade, int32_t set, const TotalizerOutputs& out
 }
 
 int32_t readCounterSTX(Morwick& facade, uint32_t counter) {
-    return static_cast<int32_t>(askByNumber(facade, "SQR", 'A', counter)['B'].number());
+    const Answer answer = TextCommand("SQR", {field('A', counter)}).exchange(facade, OnFailure::Record);
+    return static_cast<int32_t>(repeating(answer, 'A', counter)['B'].number());
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ int32_t pReadDailyTotalizers(Morwick& facade, int32_t set, const TotalizerOutput
         require(set == 1 || set == 2, MORWICK_E_OUT_OF_RANGE);
         connectIfNeeded(facade);
         requireNoReceipt();
-        if (deviceIs(models::understandTextFrames)) {
+        if (requestRoad() != Road::ByteCommands) {
             return readTotalizersSTX(facade, set, outputs);
         }
         require(deviceIs(models::reportTotalizersBySequence), MORWICK_E_NOT_ON_THIS_MODEL);
@@ -75,7 +76,7 @@ int32_t pReadDailyCounters(Morwick& facade, int32_t* first, int32_t* second) {
         requirePointers(first, second);
         connectIfNeeded(facade);
         requireNoReceipt();
-        if (deviceIs(models::understandTextFrames)) {
+        if (requestRoad() != Road::ByteCommands) {
             writeHostValue(first, readCounterSTX(facade, 1));
             writeHostValue(second, readCounterSTX(facade, 3));
             return;

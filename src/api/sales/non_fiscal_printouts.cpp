@@ -107,7 +107,7 @@ int32_t NonFiscalPrintoutBeginPaperPrint(Morwick& facade, int32_t number) {
 
 int32_t universalNonFiscalPrintoutBegin(Morwick& facade) {
     return runBody(facade, "int32_t universalNonFiscalPrintoutBegin(morw::Morwick&)", Gate::None, [&] {
-        if (deviceIs(models::understandTextFrames)) {
+        if (requestRoad() != Road::ByteCommands) {
             // The template number stays as it was, and with it the way that the lines and the end take.
             return nonFiscalPrintoutBeginSTX(facade);
         }

@@ -1,9 +1,7 @@
 #include "api/sales/receipt_items.hpp"
 
-#include <algorithm>
-
 #include "api/commands/esc_exchange.hpp"
-#include "api/commands/text_command.hpp"
+#include "api/commands/receipt_lines.hpp"
 #include "api/core/connection.hpp"
 #include "api/core/receipt_cancel.hpp"
 #include "api/core/status.hpp"
@@ -16,8 +14,6 @@ namespace morw::api {
 namespace {
 
 constexpr int32_t highestPackageNumber = 9999;
-/// A purchaser's tax number takes up to two such lines.
-constexpr size_t nipLineWidth = 42;
 
 /// A device of the byte protocol knows these by their numbers.
 std::string descriptionOf(int32_t communicate) {
@@ -48,12 +44,8 @@ void requireNipLines(std::string_view nip, size_t lineCount) {
 }
 
 void purchaserNipEsc(Morwick& facade, std::string_view nip) {
-    if (deviceIs(models::understandTextFrames)) {
-        const std::string text = convertCStringFromCP1250ToCurrentCodePage(nip);
-        const size_t cut = std::min(nipLineWidth, text.size());
-        TextCommand("LNP", {group('O', {field('A', text.substr(0, cut)), field('B', text.substr(cut))})})
-            .exchange(facade, OnFailure::NeverRecord);
-        return;
+    if (requestRoad() == Road::TextFramesOnBytePath) {
+        return receiptPurchaserNIPInLinesSTX(facade, nip);
     }
     requireNipLines(nip, 1);
     require(deviceIsSince(models::gainMultiLineNamesInVersion3, 3), MORWICK_E_NOT_ON_THIS_MODEL);

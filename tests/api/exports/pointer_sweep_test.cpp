@@ -14,7 +14,8 @@ namespace {
 using sweep::casesOf;
 using sweep::Fill;
 
-/// Every export. Those of data-exchange files are handed an open file as their number.
+/// Every export, as cmake/exports/Morwick.txt lists them: the test `lists` compares the two. Those of data-exchange
+/// files are handed an open file as their number.
 std::vector<sweep::Case> everyExport(int fileHandle) {
     const std::vector<std::vector<sweep::Case>> families = {
         casesOf("CommunicationInit", &CommunicationInit),

@@ -1,4 +1,5 @@
 #include "api/sales/sales_fixture.hpp"
+#include "devices/code_pages.hpp"
 
 namespace {
 
@@ -297,6 +298,22 @@ TEST_F(EscReceipt, ThePurchasersTaxNumberByModel) {
     EXPECT_EQ(pReceiptPurchaserNIP((line + "2").c_str()), 0);
     EXPECT_EQ(pReceiptPurchaserNIP("526"), 0);
     EXPECT_THAT(takeFrames(), ElementsAre("LNP|OA" + line + ";B2", "LNP|OA526;B"));
+}
+
+TEST_F(EscReceipt, ThePurchasersTaxNumberTakesTheFormOfItsRoad) {
+    // Longer than one line, with a Polish letter on the second.
+    const std::string line(42, '1');
+    const std::string nip = line + std::string("Ł2"_cp1250);
+    device.codePage = "CP852";
+
+    connectStx(17);
+    EXPECT_EQ(pReceiptPurchaserNIP(nip.c_str()), 0);
+    EXPECT_THAT(takeFrames(), ElementsAre(sim::encode("LNP|OA" + line + "Ł2")));
+
+    connectEsc(15);
+    EXPECT_EQ(pReceiptPurchaserNIP(nip.c_str()), 0);
+    EXPECT_THAT(takeFrames(), ElementsAre("LNP|OA" + line + ";B" + sim::encode("Ł2", sim::cp852)));
+    EXPECT_THAT(takeCommands(), IsEmpty());
 }
 
 }  // namespace
