@@ -2,7 +2,8 @@
 // directly: they do not connect to a device by themselves and are not traced.
 //
 // They have C++ linkage and carry their parameter types in their symbols, so a host must be built with a compiler and a
-// standard library that match the library's. A function that is given a null pointer fails.
+// standard library that match the library's. A function that is given a null pointer fails unless it says
+// otherwise.
 #pragma once
 
 #include <cstdint>
@@ -113,7 +114,8 @@ MORWICK_API void __StdUstawieniePozostawiacOtwartyPortSzeregowy(unsigned char ke
 // ---------------------------------------------------------------------------------------------------------------------
 // The log
 
-/// Logs everything (level 5), to the file and to the console. The file is never opened after the library has loaded.
+/// Logs everything (level 5), to the file and to the console. The file is never opened after the library has loaded:
+/// without one, only errors are logged, and only to the console.
 MORWICK_API void EnableLog();
 /// Stops both outputs; the level stays.
 MORWICK_API void DisableLog();

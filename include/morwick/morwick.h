@@ -1,8 +1,12 @@
 /* Morwick: the C interface to fiscal cash registers and printers.
  *
- * Call one function at a time. Unless it says otherwise, a function returns a result code (result_codes.h), gives
- * MORWICK_E_NULL_POINTER for a null pointer, and first connects with the last settings when no connection stands.
- * Texts are Windows-1250. Amounts are in grosze, and VAT rates in hundredths of a per cent.
+ * Nothing guards the library's state: call one function at a time, from one thread. Unless it says otherwise, a
+ * function returns a result code (result_codes.h), gives MORWICK_E_NULL_POINTER for a null pointer, and first connects
+ * when no connection stands: with the settings of the last CommunicationInit or CommunicationInit2, except that after
+ * CommunicationEnd, or a connection that opened the port but then failed, a serial line has forgotten its port number
+ * and tries COM0. A failed command, even one that the link failed, leaves the connection standing.
+ * Texts are Windows-1250 unless a function says otherwise. Amounts are in grosze, and VAT rates in hundredths of a per
+ * cent.
  *
  * Some operations come in up to three forms, told by their first letter:
  *   p  writes into the caller's buffer and returns the code;
@@ -72,7 +76,9 @@ MORWICK_API int32_t pDllAuthor(char* author);
 MORWICK_API char* xDllAuthor(void);
 MORWICK_API int32_t sDllAuthor(char* author);
 
-/* The code of the last x- or s-form, or of a later failed exchange. Reading it sets it back to 0. */
+/* The code of the last x- or s-form, or of a later failure that a p-form recorded: many failed exchanges, and a call
+ * that did not fit the document, such as a line without a receipt. A p-form that succeeds does not, as a rule, clear
+ * it. Reading it sets it back to 0, and CommunicationInit and CommunicationInit2 start by clearing it. */
 MORWICK_API int32_t LastError(void);
 
 /* The Polish description of a result code; the buffer takes 1024 bytes. Returns the low byte of `errNo` itself. When an
@@ -94,7 +100,8 @@ MORWICK_API int32_t ClearDebugMode(void);
  * The device and its state
  */
 
-/* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. */
+/* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. A model
+ * that does not tell its version leaves `programVersion` as it was. */
 MORWICK_API int32_t DeviceType(int32_t* modelCode, int32_t* programVersion);
 MORWICK_API int32_t xDeviceType(void);
 MORWICK_API int32_t xProgramVersion(void);
@@ -180,8 +187,8 @@ MORWICK_API VATRates xReadVAT(void);
 /* 0 when a receipt may begin; else the reason, most often one of the codes 100 to 113. */
 MORWICK_API int32_t ReceiptConditions(void);
 
-/* Opens a receipt; the two are the same. Connect first: a begin that has to connect takes the device for one of the
- * byte protocol. */
+/* Opens a receipt; the two are the same. Connect first: without a connection, a begin connects only when it takes the
+ * device for one of the byte protocol, as it does before any connection and after one that found the byte protocol. */
 MORWICK_API int32_t ReceiptBegin(void);
 MORWICK_API int32_t ReceiptToEJBegin(void);
 
@@ -226,7 +233,8 @@ MORWICK_API int32_t discountOrSurchargeToSubtotalSTX(int32_t kind, int32_t value
 /* Prints the sum so far. */
 MORWICK_API int32_t PrintSubtotal(void);
 
-/* The purchaser's tax number: up to 84 characters, on models 13 and 14 up to 42; MORWICK_E_BAD_VALUE beyond. */
+/* The purchaser's tax number: up to 84 characters, MORWICK_E_BAD_VALUE beyond. On the byte protocol a model below 15
+ * takes 42 at most, and only models 13 and 14 from program version 3 take it at all: MORWICK_E_NOT_ON_THIS_MODEL. */
 MORWICK_API int32_t pReceiptPurchaserNIP(const char* nip);
 
 /* Cancels the open receipt or invoice; MORWICK_E_RECEIPT_CANCELLED when the device already has. Payments and lines that
@@ -584,7 +592,7 @@ MORWICK_API int32_t PaymentAuthorizationLPB(const char* receiptId, int32_t amoun
                                             int32_t amount4, const char* currency, int32_t* valueA, int32_t* valueB);
 
 /* Virtual cash registers: pairs the device. The tax number has 10 characters and the code up to 10; the code is kept
- * out of the log. `login` takes 101 bytes. */
+ * out of the log, and so is the login that the device gives. `login` takes 101 bytes. */
 MORWICK_API int32_t PairDevice(const char* taxNumber, const char* pairingCode, char* login, int32_t* fiscalise);
 
 /* Virtual cash registers: how far the initialisation has come. `description` takes 4097 bytes. */

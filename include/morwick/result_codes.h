@@ -27,7 +27,7 @@ enum MorwickResult {
 
     /* The state of the device */
     MORWICK_E_NO_MANUFACTURER_DATA = 100,
-    MORWICK_E_SERVICE_JUMPER = 101,
+    MORWICK_E_SERVICE_JUMPER = 101, /* also: the byte protocol's unique number is not read from an erased memory */
     MORWICK_E_NO_PRINTER_CONTROLLER = 102,
     MORWICK_E_PRINTER_FAILURE = 103,
     MORWICK_E_NO_USER_DATA = 104,
@@ -77,7 +77,7 @@ enum MorwickResult {
     MORWICK_E_CONTROL_CHARACTER = 231,
     MORWICK_E_XOR_CHECKSUM = 232,
     MORWICK_E_DATA_INCOMPLETE = 233,
-    MORWICK_E_SAME_DATA = 234,
+    MORWICK_E_SAME_DATA = 234,           /* also: a device of the byte protocol gave an error number of its own */
     MORWICK_E_DAILY_REPORT_NEEDED = 235, /* also: an STX answer whose header was refused */
     MORWICK_E_CANNOT_OPEN_FILE = 236,
     MORWICK_E_BAD_BITMAP = 237,

@@ -1,7 +1,7 @@
 /* Quorel, the driver for online fiscal printers: the interface that hosts compile against (C99 or C++).
  *
  * A host calls qrel_init, optionally qrel_enable_log, one of the four open functions, any number of qrel_ioctrl and
- * qrel_get_last_error, and qrel_close. The driver takes no lock: make one call at a time. */
+ * qrel_get_last_error, and qrel_close. Nothing guards the driver's state: make one call at a time, from one thread. */
 #ifndef QUOREL_H
 #define QUOREL_H
 
@@ -18,7 +18,8 @@ extern "C" {
 enum {
     /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. */
     QREL_CHECK_STATUS = 1,
-    /** After a command that the printer rejected, fetch its error number and return that. */
+    /** After a command that the printer rejected, fetch its error number and return that; -1 for a number that the
+     * driver has no text for. */
     QREL_FETCH_ERROR = 2,
     /** Forget the last document. On a code that opens one: have its closing compared with the printer's totals. */
     QREL_COMPARE_AMOUNTS = 4
@@ -60,8 +61,9 @@ QUOREL_API int qrel_close(void);
 /** Runs the command `code` (codes.h) on its record `data`.
  *
  * `size` matters only for an answer record that ends in an open text: see QREL_OPEN_TEXT_SIZE.
- * Returns 0, -1 for a failure, or with QREL_FETCH_ERROR the printer's error number. Without flags, 0 says only that the
- * command was sent. */
+ * Returns 0, -1 for a failure, or with QREL_FETCH_ERROR the printer's error number. Without flags, 0 from a code that
+ * sends a command says only that it was sent, and 0 from a code that reads an answer that its record was filled. A
+ * code that closes a document asks for the status whatever the flags: 0 only when the printer accepted the closing. */
 QUOREL_API int qrel_ioctrl(int code, void* data, int size, int flags);
 
 /** Copies out what the last status check and error fetch found. Needs no qrel_init. Returns 1; 0 for a null `out`. */

@@ -89,7 +89,7 @@ typedef struct Code38Record {
 
 typedef struct FileUploadRecord {
     int32_t continuation;           /**< QREL_FILE_EMPTY_PIECE only */
-    char fileName[13];              /**< on the printer */
+    char fileName[13];              /**< on the printer; sent without conversion */
     char path[QREL_OPEN_TEXT_SIZE]; /**< on the host */
 } FileUploadRecord;
 
@@ -105,6 +105,7 @@ typedef struct Code43Record {
     int32_t values[9];
 } Code43Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code44Record {
     char text1[18];
     char text2[18];
@@ -136,12 +137,12 @@ typedef struct Code49Record {
 } Code49Record;
 
 typedef struct EparRecord {
-    int32_t kind; /**< 0 to 3; decides which of `numbers` belong to the set */
-    char text1[204];
+    int32_t kind;    /**< 0 to 3; decides which of `numbers` belong to the set */
+    char text1[204]; /**< sent without conversion */
     int32_t value1;
     int32_t value2;
     int32_t value3;
-    char text2[68];
+    char text2[68]; /**< sent without conversion */
     int32_t numbers[10];
 } EparRecord;
 
@@ -219,7 +220,7 @@ typedef struct Code65Record {
     char text[300]; /**< read back in the printer's character set */
 } Code65Record;
 
-/** The texts are numbered in the order in which they travel. */
+/** The texts are numbered in the order in which they travel. They and the parts are sent without conversion. */
 typedef struct Code67Record {
     int32_t number;
     char text1[5];
@@ -234,6 +235,7 @@ typedef struct Code67Record {
     char part4[4];
 } Code67Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code70Record {
     char text1[3];
     char text2[3];
@@ -250,6 +252,7 @@ typedef struct Code72Record {
     int32_t value2;
 } Code72Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code73Record {
     char text1[61];
     char text2[3]; /**< sent, then overwritten by the answer's */
@@ -264,6 +267,7 @@ typedef struct Code78Record {
     char text5[QREL_OPEN_TEXT_SIZE];
 } Code78Record;
 
+/** The texts are sent without conversion. */
 typedef struct Code79Record {
     int32_t kind; /**< 1 sends text1 and text2; 2 sends text4 and text3 */
     char text1[41];
@@ -280,13 +284,13 @@ typedef struct CertRecord {
     int32_t value1;
     int32_t value2;
     int32_t value3;
-    char text[QREL_OPEN_TEXT_SIZE];
+    char text[QREL_OPEN_TEXT_SIZE]; /**< sent without conversion */
 } CertRecord;
 
 typedef struct EmfRecord {
-    int32_t flag1; /**< not 0 sends value1 */
-    int32_t flag2; /**< not 0 sends value2 */
-    char text[204];
+    int32_t flag1;  /**< not 0 sends value1 */
+    int32_t flag2;  /**< not 0 sends value2 */
+    char text[204]; /**< sent without conversion */
     int32_t value1;
     int32_t value2;
 } EmfRecord;

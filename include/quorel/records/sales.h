@@ -44,8 +44,8 @@ typedef struct SaleLineRecord {
     char name[61];
     char description[35];
     int64_t quantity;
-    char quantityText[11];
-    char rateLetter[2];
+    char quantityText[11]; /**< sent without conversion */
+    char rateLetter[2];    /**< sent without conversion */
     char unit[27];
     int64_t price;
     int64_t value;
@@ -58,7 +58,7 @@ typedef struct ShortSaleLineRecord {
     int32_t lineParameter;
     int32_t nameNumber;
     int64_t quantity;
-    char quantityText[16];
+    char quantityText[16]; /**< sent without conversion */
     int64_t price;
     int64_t value;
 } ShortSaleLineRecord;
@@ -92,7 +92,7 @@ typedef struct Code207Record {
     int32_t number;
     int32_t unused;
     int64_t quantity;
-    char quantityText[16];
+    char quantityText[16]; /**< sent without conversion */
 } Code207Record;
 
 typedef struct Code212Record {

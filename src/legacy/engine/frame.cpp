@@ -253,6 +253,7 @@ void resetFrames() {
     LegacyCommandField = LegacyParamField = {};
     LegacyRequestFrame = LegacyAnswerFrame = {};
     FrameSequence = 0;
+    SecretAnswersDue.clear();
 }
 
 }  // namespace morw::legacy

@@ -18,11 +18,19 @@ constexpr uint32_t highestHeaderNumber = 999'999'999;
 constexpr size_t longestHeaderText = 9;
 constexpr std::string_view noTransformation = "NDT";
 
+/// The tags of the groups that a log must not show, in a request and in the answer to it.
 struct SecretGroups {
     std::string_view mnemonic;
-    std::string_view tags;
+    std::string_view requestTags;
+    std::string_view answerTags;
 };
-constexpr SecretGroups secretGroups[] = {{"OLU", "AB"}, {"OPU", "B"}};
+// A login sends the user and the password; a pairing sends its code and is answered with the device's login.
+constexpr SecretGroups secretGroups[] = {{"OLU", "AB", ""}, {"OPU", "B", "A"}};
+
+const SecretGroups* secretGroupsOf(std::string_view mnemonic) {
+    const auto* secret = std::ranges::find(secretGroups, mnemonic, &SecretGroups::mnemonic);
+    return secret != std::end(secretGroups) ? secret : nullptr;
+}
 
 std::array<TFraMeString*, 7> fieldsOf(TFraMe::Header& header) {
     return {&header.command_id,          &header.receiver_status, &header.frame_no, &header.max_frame_no,
@@ -113,6 +121,35 @@ FrameVerdict checkHeader(TFraMe::Header& header) {
     return {};
 }
 
+/// The data groups of an encoded frame; nothing when the bytes are no frame.
+std::optional<TextSplitter> groupsOf(std::string_view bytes) {
+    if (bytes.size() < shortestFrame || bytes.front() != STX || bytes.back() != ETX) {
+        return std::nullopt;
+    }
+    const std::string_view content = contentOf(bytes);
+    return TextSplitter(content.substr(content.find(FS) + 1), GS);
+}
+
+/// Masks the text of each of `groups` that has one of `tags`, and then the CRC. Nothing when no group has one.
+std::optional<std::string> maskGroups(std::string_view bytes, TextSplitter groups, std::string_view tags) {
+    std::string masked(bytes);
+    const auto mask = [&](std::string_view part) {
+        std::fill_n(masked.begin() + (part.data() - bytes.data()), part.size(), '*');
+    };
+    bool found = false;
+    while (const auto group = groups.next()) {
+        if (!group->empty() && tags.find(group->front()) != std::string_view::npos) {
+            mask(group->substr(1));
+            found = true;
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    mask(bytes.substr(bytes.size() - frameTrailerLength, crcDigits));
+    return masked;
+}
+
 }  // namespace
 
 std::string encodeFrame(TFraMe& frame) {
@@ -136,27 +173,36 @@ bool hasInnerFrameMark(std::string_view bytes) {
 }
 
 std::optional<std::string> maskSecrets(std::string_view bytes) {
-    if (bytes.size() < shortestFrame || bytes.front() != STX || bytes.back() != ETX) {
+    std::optional<TextSplitter> groups = groupsOf(bytes);
+    if (!groups) {
         return std::nullopt;
     }
-    const std::string_view content = contentOf(bytes);
-    TextSplitter groups(content.substr(content.find(FS) + 1), GS);
-    const auto* secret = std::ranges::find(secretGroups, groups.nextOrEmpty(), &SecretGroups::mnemonic);
-    if (secret == std::end(secretGroups)) {
-        return std::nullopt;
-    }
+    const SecretGroups* secret = secretGroupsOf(groups->nextOrEmpty());
+    return secret != nullptr ? maskGroups(bytes, *groups, secret->requestTags) : std::nullopt;
+}
 
-    std::string masked(bytes);
-    const auto mask = [&](std::string_view part) {
-        std::fill_n(masked.begin() + (part.data() - bytes.data()), part.size(), '*');
-    };
-    while (const auto group = groups.next()) {
-        if (!group->empty() && secret->tags.find(group->front()) != std::string_view::npos) {
-            mask(group->substr(1));
-        }
+bool answerHoldsSecrets(std::string_view mnemonic) {
+    const SecretGroups* secret = secretGroupsOf(mnemonic);
+    return secret != nullptr && !secret->answerTags.empty();
+}
+
+std::optional<std::string> maskAnswerSecrets(std::string_view bytes, std::string_view mnemonic) {
+    std::optional<TextSplitter> groups = groupsOf(bytes);
+    const SecretGroups* secret = secretGroupsOf(mnemonic);
+    if (!groups || secret == nullptr) {
+        return std::nullopt;
     }
-    mask(bytes.substr(bytes.size() - frameTrailerLength, crcDigits));
-    return masked;
+    groups->next();  // the device's error number
+    return maskGroups(bytes, *groups, secret->answerTags);
+}
+
+std::optional<uint32_t> commandIdOf(std::string_view bytes) {
+    TFraMe frame;
+    if (bytes.size() < shortestFrame || !splitContent(contentOf(bytes), frame) ||
+        !frame.header.command_id.ParseUnsignedInRange(0, highestHeaderNumber, 1, true)) {
+        return std::nullopt;
+    }
+    return frame.header.command_id.value;
 }
 
 bool FrameAssembler::add(char byte) {

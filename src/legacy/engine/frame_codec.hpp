@@ -23,6 +23,15 @@ bool hasInnerFrameMark(std::string_view bytes);
 /// CRC that would give them away. Nothing when `bytes` holds no such secret.
 std::optional<std::string> maskSecrets(std::string_view bytes);
 
+/// Whether the answer to the request `mnemonic` holds a secret: the login that a pairing gives.
+bool answerHoldsSecrets(std::string_view mnemonic);
+
+/// The same for an encoded answer to the request `mnemonic`, whatever its CRC.
+std::optional<std::string> maskAnswerSecrets(std::string_view bytes, std::string_view mnemonic);
+
+/// The command id in the header of an encoded frame, whatever its CRC; nothing when it is not a number.
+std::optional<uint32_t> commandIdOf(std::string_view bytes);
+
 /// Gathers the bytes of one frame from a stream that may hold noise.
 class FrameAssembler {
 public:

@@ -1,5 +1,6 @@
 #include "legacy/engine/frame_exchange.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -18,9 +19,21 @@ namespace {
 constexpr CodeSet errorsThatNeedDetails{{1, 13}, 19, 20};
 constexpr CodeSet errorsWithoutNumber{104, 105, 440};
 
+/// The bytes of an answer as the log and the trace show them.
+std::string shownAnswer(std::string_view bytes) {
+    const auto due = std::ranges::find(SecretAnswersDue, commandIdOf(bytes), &SecretAnswer::commandId);
+    if (due == SecretAnswersDue.end()) {
+        return std::string(bytes);
+    }
+    std::optional<std::string> masked = maskAnswerSecrets(bytes, due->mnemonic);
+    SecretAnswersDue.erase(due);
+    return masked ? std::move(*masked) : std::string(bytes);
+}
+
 uint8_t judgeFrame(std::string_view bytes, TFraMe& answer) {
-    engineLogger().frameIn(engineLogNow(), bytes);
-    TraceFrame(bytes, Direction::Received);
+    const std::string shown = shownAnswer(bytes);
+    engineLogger().frameIn(engineLogNow(), shown);
+    TraceFrame(shown, Direction::Received);
 
     FrameVerdict verdict = decodeFrame(bytes, answer);
     if (verdict.code == MORWICK_OK) {
@@ -96,6 +109,11 @@ uint8_t WriteFrame(TFraMe& frame) {
     const std::string bytes = encodeFrame(frame);
     if (hasInnerFrameMark(bytes)) {
         return storeError(MORWICK_E_UNPRINTABLE_TEXT);
+    }
+    // Even a send that fails may have given the device the whole request.
+    if (const std::string_view mnemonic = TextSplitter(frame.data.text, GS).nextOrEmpty();
+        answerHoldsSecrets(mnemonic)) {
+        SecretAnswersDue.push_back({frame.header.command_id.value, std::string(mnemonic)});
     }
     if (!sendAndTraceBytes(bytes)) {
         return storeError(sendFailureCode());

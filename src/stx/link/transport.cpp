@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "legacy/engine/frame_codec.hpp"
 #include "morwick/result_codes.h"
 #include "runtime/exceptions.hpp"
 #include "runtime/numbers.hpp"
@@ -39,11 +40,13 @@ void Transport::execute(const stx::Buffer& request, stx::Buffer& response, const
     OutputFrame frame(request, command, ++counter_);
     frame.build();
     if (logger_ != nullptr) {
-        logger_->frameOut(DateTime(), frame.bytes());
+        const std::string_view sent = asText(frame.bytes());
+        logger_->frameOut(DateTime(), legacy::maskSecrets(sent).value_or(std::string(sent)));
     }
     const InputFrame answer = query(frame);
     if (logger_ != nullptr) {
-        logger_->frameIn(DateTime(), answer.bytes());
+        const std::string_view received = asText(answer.bytes());
+        logger_->frameIn(DateTime(), legacy::maskAnswerSecrets(received, command).value_or(std::string(received)));
     }
     const auto [first, last] = acceptedData(answer);
     response.insert(response.end(), first, last);

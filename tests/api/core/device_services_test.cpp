@@ -77,6 +77,50 @@ TEST_F(DeviceServices, PairingCodeReachesTheDeviceButNotTheLog) {
     EXPECT_THAT(log, Not(HasSubstr("51515151")));
 }
 
+TEST_F(DeviceServices, LoginThatPairingGivesReachesTheHostButNeitherLogNorConsole) {
+    const std::string login = "Żaneta.Login7"_cp1250.data();
+    std::string overlong;
+    while (overlong.size() <= 100) {
+        overlong += login;
+    }
+    const struct {
+        const char* configuration;
+        std::string login;
+        int32_t result;
+    } cases[] = {
+        {"LogToConsole=1\n", login, 0},
+        {"LogLevel=5\nLogToConsole=1\n", login, 0},
+        {"LogLevel=5\nLogToConsole=1\n", overlong, 239},
+    };
+    for (const auto& [configuration, sent, result] : cases) {
+        reload(configuration);
+        connectStx(36);
+        device.answer("OPU", "B1|A" + sent);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(PairDevice("1234567890", "QQQQ", text, &first), result) << configuration;
+        const std::string console = testing::internal::GetCapturedStdout();
+        if (result == 0) {
+            EXPECT_EQ(text.text(), sent);
+            EXPECT_EQ(first, 1);
+        }
+
+        // The answer's rows, with '*' in the place of each byte of the login and of the CRC.
+        const std::string stars(sent.size() + 4, '*');
+        std::string hexStars;
+        for (size_t i = 0; i < stars.size(); ++i) {
+            hexStars += "2A";
+        }
+        for (std::string shown : {logText(), console}) {
+            std::erase(shown, ' ');
+            EXPECT_THAT(shown, HasSubstr("SA0B1A" + stars + "\n")) << configuration;
+            EXPECT_THAT(shown, HasSubstr("1C301D42311D41" + hexStars + "03\n")) << configuration;
+            // 'Ż' has no place in the printable row.
+            EXPECT_THAT(shown, Not(HasSubstr("aneta.Login7"))) << configuration;
+            EXPECT_THAT(shown, Not(HasSubstr("AF616E6574612E4C6F67696E37"))) << configuration;
+        }
+    }
+}
+
 TEST_F(DeviceServices, InitialisationAndFiscalMode) {
     connectStx(43);
     device.answer("OMO_S16", "aA2;BWaiting;C40");

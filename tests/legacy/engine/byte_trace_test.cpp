@@ -54,6 +54,10 @@ TEST_F(ByteTraceTest, ShowsTheFieldsOfAFrameButNoSecret) {
     EXPECT_THAT(tracedLines(), ElementsAre("PC > x02|x1C|OPU|x1D|A12|x1D|B**|****|x03",
                                            "PC < x02|1|x1D|SA|x1C|0|" + answer.substr(answer.size() - 5, 4) + "|x03"));
     EXPECT_THAT(LegacyTraceText, testing::HasSubstr("S42S2AS2A"));
+
+    device.answer("OPU", "B1|Atill-7");
+    runFrame("OPU|A12|B34");
+    EXPECT_THAT(tracedLines(), testing::Contains("PC < x02|2|x1D|SA|x1C|0|x1D|B1|x1D|A******|****|x03"));
 }
 
 TEST_F(ByteTraceTest, ShowsAPacketBeforeTheAnswerThatItHeld) {

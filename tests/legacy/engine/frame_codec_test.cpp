@@ -70,6 +70,23 @@ TEST(FrameCodec, RejectsDamagedFramesWithoutADiagnostic) {
     }
 }
 
+TEST(FrameCodec, FindsTheLoginOfAPairingAnswerAndItsCommandIdWhateverTheCrc) {
+    const std::string answer = frame("7|SA", "0|B1|Atill-7");
+    std::string damaged = answer;
+    damaged[damaged.size() - 2] ^= 1;
+    for (const std::string& bytes : {answer, damaged}) {
+        EXPECT_EQ(commandIdOf(bytes), 7u);
+        EXPECT_EQ(maskAnswerSecrets(bytes, "OPU"), sim::section("\x02"
+                                                                "7|SA\x1C"
+                                                                "0|B1|A**********\x03"));
+    }
+    // The answer to a login holds no secret, nor does a refusal of the pairing.
+    EXPECT_EQ(maskAnswerSecrets(answer, "OLU"), std::nullopt);
+    EXPECT_EQ(maskAnswerSecrets(frame("7|SA", "37|B1"), "OPU"), std::nullopt);
+    EXPECT_EQ(commandIdOf(frame("", "0")), 1u);
+    EXPECT_EQ(commandIdOf(sim::frameAround("7")), std::nullopt);
+}
+
 TEST(FrameCodec, NamesTheFirstHeaderFieldThatIsWrong) {
     const std::pair<const char*, std::string> cases[] = {
         {"x|SB", R"(command_id->"x")"},

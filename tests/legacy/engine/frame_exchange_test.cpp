@@ -180,12 +180,30 @@ TEST_F(TcpFrameTest, OnlyARejectedHeaderReplacesTheDetailsOfAnEarlierError) {
 }
 
 TEST_F(TcpFrameTest, LogsNeitherLoginsNorPairingCodes) {
+    device.answer("OPU", "B1|Atill-7");
     runFrame("OLU|Auser|Bsecret");
     runFrame("OPU|A1234567890|B4711");
     EXPECT_THAT(device.takeRequests(), ElementsAre("OLU|Auser|Bsecret", "OPU|A1234567890|B4711"));
     EXPECT_THAT(log.sent, ElementsAre(sim::section("\x02\x1COLU|A****|B**********\x03"),
                                       sim::section("\x02"
                                                    "2\x1COPU|A1234567890|B********\x03")));
+    EXPECT_THAT(log.received, ElementsAre(sim::frame("1|SA", "0"), sim::section("\x02"
+                                                                                "2|SA\x1C"
+                                                                                "0|B1|A**********\x03")));
+    EXPECT_EQ(LegacyAnswerFrame.data.text, sim::section("0|B1|Atill-7"));
+}
+
+TEST_F(TcpFrameTest, KeepsTheLoginOfALateAnswerOutOfTheLog) {
+    device.next(sim::silence());
+    EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), 64);
+    // The late answer to the pairing comes before that to the next command, which has a group 'A' of its own.
+    device.next(raw(frame("1|SA", "0|B1|Atill-7") + frame("2|SA", "0|Amine")));
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_THAT(log.received, ElementsAre(sim::section("\x02"
+                                                       "1|SA\x1C"
+                                                       "0|B1|A**********\x03"),
+                                          frame("2|SA", "0|Amine")));
+    EXPECT_THAT(SecretAnswersDue, IsEmpty());
 }
 
 }  // namespace

@@ -73,11 +73,12 @@ TEST_F(ValueTypes, ARefusalNamesTheCreateThatRaisedIt) {
     }
 }
 
-TEST_F(ValueTypes, ARefusedPairingCodeStaysOutOfTheLog) {
-    const auto failure = refusalOf<OPU_Code>("secret-code");
-    EXPECT_EQ(failure.code(), 239);
-    EXPECT_EQ(failure.valueValue(), "***");
-    EXPECT_THAT(failure.describe(), testing::Not(testing::HasSubstr("secret")));
+TEST_F(ValueTypes, ARefusedPairingCodeOrLoginStaysOutOfTheLog) {
+    for (const auto& failure : {refusalOf<OPU_Code>("secret-code"), refusalOf<Login>("secret" + textOf(100))}) {
+        EXPECT_EQ(failure.code(), 239);
+        EXPECT_EQ(failure.valueValue(), "***");
+        EXPECT_THAT(failure.describe(), testing::Not(testing::HasSubstr("secret")));
+    }
 }
 
 TEST_F(ValueTypes, IdentifiersAreSixtyFourLettersOrDigits) {

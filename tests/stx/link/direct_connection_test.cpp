@@ -75,6 +75,19 @@ TEST_P(DirectConnection, NumbersItsRequestsAndLogsBothFrames) {
     EXPECT_THAT(log.frames, ElementsAre(">" + sim::frame("2", "YYR|J"), "<" + sim::frame("2", "|B7")));
 }
 
+TEST_P(DirectConnection, LogsNeitherThePairingCodeNorTheLogin) {
+    FrameLog log;
+    transport.setLogger(&log);
+    ASSERT_TRUE(connect());
+    device.answer("OPU", "B1|Atill-7");
+    EXPECT_EQ(execute("OPU", "A1234567890|B4711"), "B1|Atill-7");
+    EXPECT_EQ(server.takeReceived(), sim::frame("", "OPU|A1234567890|B4711"));
+    EXPECT_THAT(log.frames, ElementsAre(">" + sim::section("\x02\x1COPU|A1234567890|B********\x03"),
+                                        "<" + sim::section("\x02"
+                                                           "1|SA\x1C"
+                                                           "0|B1|A**********\x03")));
+}
+
 TEST_P(DirectConnection, TheErrorNumberIsNoPartOfTheData) {
     ASSERT_TRUE(connect());
     const std::pair<std::string, std::string> cases[] = {

@@ -67,7 +67,8 @@ public:
 class Login final : public Checked<Login, Value<std::string>> {
 public:
     using Checked::Checked;
-    static constexpr Refusal refusal{"type::Login", "Login", "!validate(login)"};
+    static constexpr Refusal refusal{
+        .className = "type::Login", .valueName = "Login", .condition = "!validate(login)", .secret = true};
     static bool validate(const std::string& login);
 };
 
