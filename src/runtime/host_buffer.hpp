@@ -1,9 +1,10 @@
-// Bounded access to memory that the host owns: its C texts, its output buffers and fixed-width fields.
+// Bounded access to memory that the host owns: its C texts, its output buffers, fixed-width fields and integers.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace morw {
 
@@ -16,6 +17,14 @@ std::string_view readHostText(const char* text, size_t width = std::string_view:
 
 /// A C text that must be given: a null pointer throws `std::logic_error`.
 std::string requiredText(const char* text);
+
+/// Writes an integer output of the host. A null output takes nothing.
+template <typename Integer>
+void writeHostValue(Integer* output, std::type_identity_t<Integer> value) {
+    if (output != nullptr) {
+        *output = value;
+    }
+}
 
 /// A buffer of the host and the number of bytes that may be written to it. A null buffer takes nothing.
 ///

@@ -84,7 +84,7 @@ int32_t parseHexStatusValue(Morwick& facade, std::string_view text, uint32_t* ou
         return static_cast<int32_t>(facade.setError(MORWICK_E_NULL_POINTER));
     }
     const StatusWord word = readStatusWord(text);
-    *out = word.value;
+    writeHostValue(out, word.value);
     return static_cast<int32_t>(facade.setError(word.whole ? MORWICK_OK : MORWICK_E_SELECTOR));
 }
 

@@ -61,7 +61,6 @@ int32_t execute(const EscCommand& command, const EscRequest& request) {
     const std::string_view bytes = request.written();
     std::ranges::copy(asBytes(bytes), &legacy::LegacyRequestBuffer[1]);
     legacy::ExecuteLegacyCommand(command.code, command.firstAnswer, bytes.size(), command.secondAnswer);
-    connection.lastConnectResult = LegacyErrorByte;
     return LegacyErrorByte;
 }
 
@@ -138,7 +137,7 @@ void sendSequence(std::string_view text) {
     if (!legacy::sendAndTraceBytes(escaped(sequenceBegin) + std::string(text) + escaped(sequenceEnd))) {
         failRecorded(MORWICK_E_SEND_TIMEOUT);
     }
-    connection.lastConnectResult = legacy::storeError(MORWICK_OK);
+    legacy::storeError(MORWICK_OK);
 }
 
 void sendEscCommandFramed(uint8_t code, uint8_t length, uint8_t endCode) {

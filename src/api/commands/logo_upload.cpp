@@ -65,7 +65,6 @@ std::string hexOf(std::string_view bytes) {
 void writeLogoSTX(Morwick& facade, const char* path) {
     const auto exchange = [&](std::string_view mnemonic, Fields parameters) {
         TextCommand(mnemonic, parameters).exchange(facade, OnFailure::DeviceError);
-        connection.lastConnectResult = MORWICK_OK;
     };
     require(readHostText(path).ends_with(".bmp"), MORWICK_E_PARAMETER);
     LogoFile file(path, MORWICK_E_PARAMETER);

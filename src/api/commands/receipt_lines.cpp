@@ -166,7 +166,7 @@ void receiptPurchaserNIPInLinesSTX(Morwick& facade, std::string_view nip) {
 void cancellationReasonSTX(Morwick& facade, int32_t* number, char* text) {
     requirePointers(number, text);
     const Answer answer = TextCommand("YLE").exchange(facade, OnFailure::DeviceError);
-    *number = static_cast<int32_t>(answer['T'].number());
+    writeHostValue(number, static_cast<int32_t>(answer['T'].number()));
     const std::optional<Answer> reason = answer.find('G');
     HostBuffer(text, reasonTextCapacity).writeText(reason ? reason->text() : "");
     if (!reason) {

@@ -32,13 +32,16 @@ int32_t askByTextFrame(Morwick& facade) {
     return found->codePage;
 }
 
-void askByByteCommands(int32_t& codePage) {
-    codePage = deviceIs(models::reportCodePageFlag) && run(esc::codePageFlag).has(cp1250Flag) ? cp1250 : cp852;
+void askByByteCommands(int32_t* codePage) {
+    writeHostValue(codePage,
+                   deviceIs(models::reportCodePageFlag) && run(esc::codePageFlag).has(cp1250Flag) ? cp1250 : cp852);
     if (deviceIs(models::haveCodePageParameter)) {
         const EscAnswer value =
             run(esc::readParameter, EscRequest().u8(readByName).bytes("code_page", parameterNameWidth));
         const auto* const found = std::ranges::find(codePages, value.bytes(1, 2), &CodePageName::asParameter);
-        codePage = found != std::end(codePages) ? found->codePage : codePage;
+        if (found != std::end(codePages)) {
+            writeHostValue(codePage, found->codePage);
+        }
     }
 }
 
@@ -53,9 +56,9 @@ int32_t readCodePage(Morwick& facade, int32_t* codePage, bool connectFirst) {
             requireNoReceipt();
         }
         if (requestRoad() != Road::ByteCommands) {
-            *codePage = askByTextFrame(facade);
+            writeHostValue(codePage, askByTextFrame(facade));
         } else {
-            askByByteCommands(*codePage);
+            askByByteCommands(codePage);
         }
     });
 }

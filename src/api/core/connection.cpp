@@ -106,7 +106,7 @@ int32_t communicationInitInternal(Morwick& facade, int32_t port) {
     }
     connection.reopenLinkOnly = false;
     connection.communicationInitialized = true;
-    return static_cast<int32_t>(connection.lastConnectResult = facade.setError(MORWICK_OK));
+    return static_cast<int32_t>(facade.setError(MORWICK_OK));
 }
 
 void connectIfNeeded(Morwick& facade) {

@@ -44,8 +44,8 @@ int32_t PaymentAuthorizationLPB(Morwick& facade, const char* receiptId, int32_t 
         // A negative amount wraps beyond the highest price, and is refused as such.
         const auto confirmation = facade.ecr()->LPB(
             stx::req::PaymentAuthorization::create(receiptId, amount1, amount2, amount3, amount4, currency));
-        *valueA = static_cast<int32_t>(confirmation->groupA()->amount());
-        *valueB = static_cast<int32_t>(confirmation->groupB()->amount());
+        writeHostValue(valueA, static_cast<int32_t>(confirmation->groupA()->amount()));
+        writeHostValue(valueB, static_cast<int32_t>(confirmation->groupB()->amount()));
     });
 }
 
@@ -57,7 +57,7 @@ int32_t PairDevice(Morwick& facade, const char* taxNumber, const char* pairingCo
         const auto code = stx::type::OPU_Code::create(ownedText(pairingCode));
         const auto pairing = facade.ecr()->OPU(stx::req::PairDevice::create(nip, code));
         HostBuffer(login).writeText(pairing->login()->value());
-        *fiscalise = pairing->fiscalise()->value();
+        writeHostValue(fiscalise, pairing->fiscalise()->value());
     });
 }
 
@@ -66,9 +66,9 @@ int32_t GetInitializationStatus(Morwick& facade, int32_t* step, char* descriptio
         requirePointers(step, description, percent);
         const auto status = facade.ecr()->OMO_S16();
         const size_t capacity = facade.limits()->initialization_description_max_len() + 1;
-        *step = status->step()->value();
+        writeHostValue(step, status->step()->value());
         HostBuffer(description, capacity).writeText(status->description()->value());
-        *percent = status->percent()->value();
+        writeHostValue(percent, status->percent()->value());
     });
 }
 

@@ -41,7 +41,7 @@ int32_t GetDisplayConfiguration(Morwick& facade, int32_t displayNo, char* type, 
         HostBuffer(type, configurationTextCapacity).writeText(display->type()->value());
         HostBuffer(version, configurationTextCapacity).writeText(display->ver()->value());
         HostBuffer(ipAddress, configurationTextCapacity).writeText(display->ipAddr()->value());
-        *port = display->ipPort()->value();
+        writeHostValue(port, display->ipPort()->value());
     });
 }
 
@@ -66,7 +66,7 @@ int32_t SendAddDispData(Morwick& facade, const char* text) {
 int32_t GetDisplayNo(Morwick& facade, int32_t* displayNo) {
     return runBody(facade, "int GetDisplayNo(morw::Morwick&, int*)", Gate::Clear, [&] {
         requirePointers(displayNo);
-        *displayNo = facade.actionEnvironment()->receiptParams().displayNo().value_or(0);
+        writeHostValue(displayNo, facade.actionEnvironment()->receiptParams().displayNo().value_or(0));
     });
 }
 

@@ -36,9 +36,9 @@ int32_t GetEReceiptSettings(Morwick& facade, int32_t* textLink, int32_t* qrCode,
     return runBody(facade, signature, Gate::Refuse, Ladder::Translating, [&] {
         requirePointers(textLink, qrCode, sendControl);
         const auto settings = facade.ecr()->YAR();
-        *textLink = settings->bit(textLinkBit);
-        *qrCode = settings->bit(qrCodeBit);
-        *sendControl = settings->bit(sendControlBit);
+        writeHostValue(textLink, settings->bit(textLinkBit));
+        writeHostValue(qrCode, settings->bit(qrCodeBit));
+        writeHostValue(sendControl, settings->bit(sendControlBit));
     });
 }
 

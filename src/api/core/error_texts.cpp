@@ -132,8 +132,8 @@ int32_t LastSTXError(Morwick& facade, int32_t* errorNo) {
     return runBody(facade, "int LastSTXError(morw::Morwick&, int*)", Gate::None, Ladder::Translating, [&] {
         requirePointers(errorNo);
         facade.setError(MORWICK_OK);
-        *errorNo = legacy::LegacyExtendedError != 0 ? static_cast<int32_t>(legacy::LegacyExtendedError)
-                                                    : facade.ecr()->actionsSet()->YLE()->value();
+        writeHostValue(errorNo, legacy::LegacyExtendedError != 0 ? static_cast<int32_t>(legacy::LegacyExtendedError)
+                                                                 : facade.ecr()->actionsSet()->YLE()->value());
     });
 }
 

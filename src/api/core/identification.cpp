@@ -98,7 +98,7 @@ Identity identifyByTextFrames(Morwick& facade) {
     if (!device.deviceType.known && !answeredCodes.contains(legacy::LegacyErrorByte)) {
         failRecorded(legacy::LegacyErrorByte);
     }
-    connection.lastConnectResult = legacy::storeError(MORWICK_OK);
+    legacy::storeError(MORWICK_OK);
 
     const Identity identity = modelOf(device);
     facade.setDevice(identity.model, static_cast<int32_t>(device.deviceType.value));
@@ -141,8 +141,8 @@ int32_t DeviceTypeEx(Morwick& facade, int32_t* model, int32_t* version, bool con
         facade.clearErrorByMode(Gate::Clear);
         requirePointers(model, version);
         if (usesStx() && modelCode() != unknownModel) {
-            *model = modelCode();
-            *version = programVersion();
+            writeHostValue(model, modelCode());
+            writeHostValue(version, programVersion());
             return;
         }
         if (connectFirst) {
@@ -151,9 +151,9 @@ int32_t DeviceTypeEx(Morwick& facade, int32_t* model, int32_t* version, bool con
         }
         const bool byTextFrames = usesStx();
         const Identity identity = byTextFrames ? identifyByTextFrames(facade) : identifyByByteCommands();
-        *model = identity.model;
+        writeHostValue(model, identity.model);
         if (identity.version) {
-            *version = *identity.version;
+            writeHostValue(version, *identity.version);
         }
         if (!byTextFrames || facade.ecrReady()) {
             settleProtocol(facade, identity.model, !connectFirst);

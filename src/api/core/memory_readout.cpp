@@ -24,7 +24,7 @@ void readMemoryInformation(Morwick& facade, int32_t memory, char* address1, char
     HostBuffer(address1).writeText(information->address1()->toString());
     HostBuffer(address2).writeText(information->address2()->toString());
     HostBuffer(address3).writeText(information->address3()->toString());
-    *memoryProtected = information->memoryProtected()->value();
+    writeHostValue(memoryProtected, information->memoryProtected()->value());
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ int32_t ReadLastEReceiptSendToServer(Morwick& facade, int32_t* dailyReportNo, in
     return runBody(facade, signature, Gate::Refuse, Ladder::Translating, [&] {
         requirePointers(dailyReportNo, receiptNo);
         const auto number = facade.ecr()->actionsSet()->YJR();
-        *dailyReportNo = number->isEmpty() ? 0 : number->dailyReportNo()->value();
-        *receiptNo = number->isEmpty() ? 0 : number->receiptNo()->value();
+        writeHostValue(dailyReportNo, number->isEmpty() ? 0 : number->dailyReportNo()->value());
+        writeHostValue(receiptNo, number->isEmpty() ? 0 : number->receiptNo()->value());
     });
 }
 
@@ -78,7 +78,7 @@ int32_t ReadEReceiptJws(Morwick& facade, int32_t dailyReportNo, int32_t receiptN
 
         const bool last = part->partNumber()->value() == part->maxNumber()->value();
         jwsReadPosition = last ? JwsReadPosition{} : requested;
-        *lastPart = last ? 1 : 0;
+        writeHostValue(lastPart, last ? 1 : 0);
         HostBuffer(data).writeBytes(part->data());
     });
 }

@@ -11,14 +11,12 @@ namespace {
 /// The frame of the two bodies that read the name; `read` gives its text.
 int32_t deliverName(Morwick& facade, std::string_view signature, char* buffer, int32_t bufferLength, int32_t* size,
                     auto read) {
-    if (size != nullptr) {
-        *size = 0;
-    }
+    writeHostValue(size, 0);
     return runBody(facade, signature, Gate::Refuse, [&] {
         requirePointers(buffer, size);
         const std::string text = read();
         HostBuffer(buffer, static_cast<size_t>(std::max(bufferLength, 0))).writeText(text);
-        *size = static_cast<int32_t>(text.size());
+        writeHostValue(size, static_cast<int32_t>(text.size()));
     });
 }
 
@@ -63,7 +61,7 @@ int32_t GetHeaderName(Morwick& facade, char* buffer, int32_t bufferLength, int32
     return deliverName(facade, signature, buffer, bufferLength, size, [&] {
         requirePointers(lastLine);
         const auto name = facade.ecr()->yHR_name();
-        *lastLine = name->lastLineNo();
+        writeHostValue(lastLine, name->lastLineNo());
         return name->text();
     });
 }

@@ -44,17 +44,20 @@ int32_t ReadStatus(Morwick& facade, int32_t* fiscal, int32_t* device, int32_t* p
         requirePointers(fiscal, device, printer, service);
         connectIfNeeded(facade);
         if (deviceIs(models::lackStatusBytes)) {
-            *fiscal = *device = *printer = *service = 0;
+            writeHostValue(fiscal, 0);
+            writeHostValue(device, 0);
+            writeHostValue(printer, 0);
+            writeHostValue(service, 0);
             const StatusBytes status = readESCStatusBytesFromSTXProtocol(facade);
-            *fiscal = status.fiscal;
-            *device = status.device;
-            *printer = status.printer;
-            *service = status.service;
+            writeHostValue(fiscal, status.fiscal);
+            writeHostValue(device, status.device);
+            writeHostValue(printer, status.printer);
+            writeHostValue(service, status.service);
         } else {
-            *fiscal = run(esc::fiscalStatus).u8(1);
-            *device = run(esc::deviceStatus).u8(1);
-            *printer = run(esc::printerStatus).u8(1);
-            *service = run(esc::serviceStatus).u8(1);
+            writeHostValue(fiscal, run(esc::fiscalStatus).u8(1));
+            writeHostValue(device, run(esc::deviceStatus).u8(1));
+            writeHostValue(printer, run(esc::printerStatus).u8(1));
+            writeHostValue(service, run(esc::serviceStatus).u8(1));
         }
     });
 }
@@ -69,7 +72,7 @@ StatusBytes readStatusBytes(Morwick& facade) {
 int32_t isPrinterPharmacy(Morwick& facade, int32_t* pharmacy) {
     return runGuarded(facade, Gate::Clear, Ladder::Standard, [&] {
         requirePointers(pharmacy);
-        *pharmacy = isPrinterPharmacy(facade) ? 1 : 0;
+        writeHostValue(pharmacy, isPrinterPharmacy(facade) ? 1 : 0);
     });
 }
 

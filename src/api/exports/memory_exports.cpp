@@ -46,9 +46,9 @@ int32_t informationAsNumbers(auto body, uint64_t* address1, uint64_t* address2, 
     }
     std::array<AddressText, 3> texts{};
     const int32_t code = body(theMorwick(), texts[0].data(), texts[1].data(), texts[2].data(), memoryProtected);
-    *address1 = addressNumber(texts[0]);
-    *address2 = addressNumber(texts[1]);
-    *address3 = addressNumber(texts[2]);
+    morw::writeHostValue(address1, addressNumber(texts[0]));
+    morw::writeHostValue(address2, addressNumber(texts[1]));
+    morw::writeHostValue(address3, addressNumber(texts[2]));
     return code;
 }
 

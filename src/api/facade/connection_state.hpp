@@ -34,8 +34,6 @@ struct ConnectionState {
     bool deviceImplementsStx = false;
     /// The byte path leaves out its status checks around an item.
     bool transmissionOptimized = false;
-    /// The result of the last connection or exchange.
-    uint32_t lastConnectResult = 0;
     /// One of `legacy::codePage`.
     int32_t deviceCodePage = legacy::codePage::cp852;
     DeviceDescription deviceDescription;

@@ -1,7 +1,6 @@
 #include "api/facade/failure.hpp"
 
 #include "api/facade/call_state.hpp"
-#include "api/facade/connection_state.hpp"
 #include "legacy/engine/error_cells.hpp"
 
 namespace morw::api {
@@ -11,7 +10,7 @@ void fail(int32_t code) {
 }
 
 void failRecorded(int32_t code) {
-    lastApiError = connection.lastConnectResult = static_cast<uint32_t>(code);
+    lastApiError = static_cast<uint32_t>(code);
     fail(code);
 }
 

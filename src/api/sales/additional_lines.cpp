@@ -88,10 +88,10 @@ int32_t pFillLines(Morwick& facade, int32_t number, const char* line, int32_t* f
 
         // An end that failed half-way leaves free slots before the lines that it did not send.
         const auto freeSlots = std::ranges::stable_partition(document.additionalLines, isTaken);
-        *freeLines = 0;
+        writeHostValue(freeLines, 0);
         require(!freeSlots.empty(), MORWICK_E_NO_FREE_LINE);
         freeSlots.front() = {number, std::string(readHostText(line, longestLine))};
-        *freeLines = static_cast<int32_t>(freeSlots.size() - 1);
+        writeHostValue(freeLines, static_cast<int32_t>(freeSlots.size() - 1));
     });
 }
 

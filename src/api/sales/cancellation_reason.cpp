@@ -62,7 +62,7 @@ int32_t CancellationReason(Morwick& facade, int32_t* reasonCode, char* reasonTex
         connectIfNeeded(facade);
         const uint8_t code = run(esc::cancellationReason).u8(1);
         const auto* const reason = std::ranges::find(reasons, code, &Reason::code);
-        *reasonCode = code;
+        writeHostValue(reasonCode, code);
         HostBuffer(reasonText, reasonTextCapacity).writeText(reason != std::end(reasons) ? reason->text : "");
     });
 }

@@ -27,7 +27,7 @@ void readTotalizersBySequence(int32_t set, const TotalizerOutputs& outputs) {
     const EscAnswer answer = askBySequence(set == 1 ? "LO0" : "LO2", rateCount * width);
     for (size_t rate = 0; rate < rateCount; ++rate) {
         const std::string digits(answer.bytes(recordPosition(rate, width), width));
-        *outputs[rate] = static_cast<uint32_t>(std::strtoll(digits.c_str(), nullptr, 10));
+        writeHostValue(outputs[rate], static_cast<uint32_t>(std::strtoll(digits.c_str(), nullptr, 10)));
     }
 }
 
@@ -41,7 +41,7 @@ void readTotalizersSTX(Morwick& facade, int32_t set, const TotalizerOutputs& out
     const Answer totalizers = repeating(askTotalsSTX(facade, set), 'C', static_cast<uint32_t>(set))['D']['A'];
     char letter = 'A';
     for (uint32_t* const output : outputs) {
-        *output = totalizers[letter++].amount();
+        writeHostValue(output, totalizers[letter++].amount());
     }
 }
 
@@ -77,14 +77,14 @@ int32_t pReadDailyCounters(Morwick& facade, int32_t* first, int32_t* second) {
         connectIfNeeded(facade);
         requireNoReceipt();
         if (requestRoad() != Road::ByteCommands) {
-            *first = readCounterSTX(facade, 1);
-            *second = readCounterSTX(facade, 3);
+            writeHostValue(first, readCounterSTX(facade, 1));
+            writeHostValue(second, readCounterSTX(facade, 3));
             return;
         }
         require(deviceIs(models::reportCountersBySequence), MORWICK_E_NOT_ON_THIS_MODEL);
         const EscAnswer answer = askBySequence("LO4", 6);
-        *first = answer.u16HighFirst(1);
-        *second = answer.u16HighFirst(3);
+        writeHostValue(first, answer.u16HighFirst(1));
+        writeHostValue(second, answer.u16HighFirst(3));
     });
 }
 

@@ -32,7 +32,7 @@ int32_t PaymentAuthorization(Morwick& facade, int32_t amount, int32_t* result) {
         const uint32_t outcome = answer['A'].number();
         // An answer without its second number is not to be trusted.
         answer['B'].number();
-        *result = static_cast<int32_t>(outcome);
+        writeHostValue(result, static_cast<int32_t>(outcome));
     });
 }
 

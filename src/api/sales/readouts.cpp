@@ -38,7 +38,7 @@ int32_t ReceiptNumber(Morwick& facade, int32_t* number) {
         requirePointers(number);
         connectIfNeeded(facade);
         requireNoReceipt();
-        *number = usesStx() ? receiptNumberSTX(facade) : run(esc::receiptNumber).u16(1);
+        writeHostValue(number, usesStx() ? receiptNumberSTX(facade) : run(esc::receiptNumber).u16(1));
     });
 }
 
@@ -47,7 +47,7 @@ int32_t DailyReportNumber(Morwick& facade, int32_t* number) {
         requirePointers(number);
         connectIfNeeded(facade);
         requireNoReceipt();
-        *number = usesStx() ? dailyReportNumberSTX(facade) : run(esc::dailyReportNumber).u16(1);
+        writeHostValue(number, usesStx() ? dailyReportNumberSTX(facade) : run(esc::dailyReportNumber).u16(1));
     });
 }
 

@@ -65,7 +65,7 @@ void sendSettlementEsc(Morwick& facade, int32_t value, int32_t type) {
 void reportRateTotalsEsc(const RateOutputs& outputs) {
     const RateTotals read = deviceIs(models::reportTotalsAtReceiptEnd) ? readRateTotalsEsc() : RateTotals{};
     for (size_t index = 0; index < rateCount; ++index) {
-        *outputs[index] = read.fit ? read.totals[index] : 0;
+        writeHostValue(outputs[index], read.fit ? read.totals[index] : 0);
     }
 }
 
@@ -140,7 +140,7 @@ int32_t ReceiptEndEx2(Morwick& facade, int32_t value, int32_t type, const RateOu
         }
         applyFinalChangeSTX(facade, value, type);
         for (int32_t rate = 1; int32_t* const total : totals) {
-            *total = readReceiptTotalSTX(facade, rate++, TotalKind::Gross);
+            writeHostValue(total, readReceiptTotalSTX(facade, rate++, TotalKind::Gross));
         }
         receiptEndSTX(facade);
     });

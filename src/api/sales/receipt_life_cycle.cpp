@@ -67,8 +67,6 @@ void cancelOpenReceiptEsc(Morwick& facade) {
     }
     if (receiptCancelEsc()) {
         check(PrintControl(facade, waitForPrinter));
-    } else {
-        connection.lastConnectResult = MORWICK_OK;
     }
 }
 
@@ -156,7 +154,6 @@ void prepareEscDocument(Morwick& facade) {
     document.receiptItemCount = 0;
     legacy::purgeLegacyLink();
     const int32_t code = readCodePageConnected(facade, &connection.deviceCodePage);
-    connection.lastConnectResult = static_cast<uint32_t>(code);
     check(code);
 }
 

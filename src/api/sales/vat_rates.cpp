@@ -127,10 +127,10 @@ int32_t ReadVAT(Morwick& facade, int32_t* quantityOfRates, int32_t* a, int32_t* 
         connectIfNeeded(facade);
         requireNoReceipt();
         const RateTable table = usesStx() ? readRatesSTX(facade) : readRatesEsc();
-        *quantityOfRates = table.count;
+        writeHostValue(quantityOfRates, table.count);
         const std::array outputs{a, b, c, d, e, f, g};
         for (size_t index = 0; index < rateCount; ++index) {
-            *outputs[index] = table.rates[index];
+            writeHostValue(outputs[index], table.rates[index]);
         }
     });
 }
@@ -139,7 +139,6 @@ RateTable readRateTable(Morwick& facade) {
     RateTable table;
     auto& [a, b, c, d, e, f, g] = table.rates;
     const int32_t code = ReadVAT(facade, &table.count, &a, &b, &c, &d, &e, &f, &g);
-    connection.lastConnectResult = static_cast<uint32_t>(code);
     check(code);
     return table;
 }
@@ -152,7 +151,6 @@ bool hasDefinedVatRates(Morwick& facade) {
 
 void requireDefinedVatRates(Morwick& facade) {
     if (!hasDefinedVatRates(facade)) {
-        connection.lastConnectResult = MORWICK_E_NO_VAT_RATES;
         fail(MORWICK_E_NO_VAT_RATES);
     }
 }

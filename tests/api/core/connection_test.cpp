@@ -197,7 +197,6 @@ TEST_F(Connection, BodiesReconnectAfterCommunicationEndButNotAfterClosePort) {
 TEST_F(Connection, ReopeningKeepsTheDeviceButANewConnectionNeverDoes) {
     using morw::api::connection;
     connectStx(30);
-    connection.lastConnectResult = 24;
     connection.reopenLinkOnly = true;
     connection.communicationInitialized = false;
     EXPECT_EQ(xIsCodePage1250(), 1);

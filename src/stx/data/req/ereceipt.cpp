@@ -1,5 +1,7 @@
 #include "stx/data/req/ereceipt.hpp"
 
+#include "runtime/host_buffer.hpp"
+
 namespace morw::stx::data::req {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr size_t maxPhoneNumberLength = 20;
 constexpr size_t maxTextLength = 200;
 
 EReceiptCustomerData::Entry entry(const char* text, int32_t flag, const std::string& name, size_t maxLength) {
-    return {type::String::create(text != nullptr ? text : "", name, 0, maxLength), flag != 0};
+    return {type::String::create(std::string(readHostText(text)), name, 0, maxLength), flag != 0};
 }
 
 }  // namespace
