@@ -6,32 +6,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/character_formats.hpp"
 #include "platform/serial_port.hpp"
 #include "platform/windows/device_control_block.hpp"
 
 namespace platform {
 namespace {
 
-template <typename Setting>
-struct Meaning {
-    Setting setting;
-    const char* name;
-    BYTE code;
+// What each setting means to the device control block, which holds the number of data bits itself.
+constexpr Meaning<Parity, BYTE> parities[] = {
+    {Parity::None, NOPARITY},   {Parity::Odd, ODDPARITY},     {Parity::Even, EVENPARITY},
+    {Parity::Mark, MARKPARITY}, {Parity::Space, SPACEPARITY},
 };
-
-// What each setting means to the device control block.
-constexpr Meaning<Parity> parities[] = {
-    {Parity::None, "no parity", NOPARITY},        {Parity::Odd, "odd parity", ODDPARITY},
-    {Parity::Even, "even parity", EVENPARITY},    {Parity::Mark, "mark parity", MARKPARITY},
-    {Parity::Space, "space parity", SPACEPARITY},
+constexpr Meaning<StopBits, BYTE> stopBitCounts[] = {
+    {StopBits::One, ONESTOPBIT},
+    {StopBits::OneAndHalf, ONE5STOPBITS},
+    {StopBits::Two, TWOSTOPBITS},
 };
-constexpr Meaning<StopBits> stopBitCounts[] = {
-    {StopBits::One, "1 stop bit", ONESTOPBIT},
-    {StopBits::OneAndHalf, "1.5 stop bits", ONE5STOPBITS},
-    {StopBits::Two, "2 stop bits", TWOSTOPBITS},
-};
-// The block holds the number of data bits itself.
-constexpr BYTE characterSizes[] = {5, 6, 7, 8};
 
 std::string format(BYTE parity, BYTE stopBits, BYTE size) {
     return "parity " + std::to_string(parity) + ", stop bits " + std::to_string(stopBits) + ", size " +
@@ -43,21 +34,14 @@ std::string format(BYTE parity, BYTE stopBits, BYTE size) {
 // is sent (see the POSIX test). Wine then reports 8 data bits, two stop bits for one and a half, no parity for even,
 // and no parity value at all for odd, mark and space.
 TEST(Windows, PortIsGivenTheCharacterFormatAsked) {
-    std::vector<std::string> wrong;
-    for (const auto& parity : parities) {
-        for (const auto& stopBits : stopBitCounts) {
-            for (const BYTE size : characterSizes) {
-                const std::string asked =
-                    std::string(parity.name) + ", " + stopBits.name + ", " + std::to_string(size) + " data bits";
-                DCB line{.DCBlength = sizeof(DCB)};
-                describeLine(line, {.dataBits = size, .parity = parity.setting, .stopBits = stopBits.setting});
-                const std::string given = format(line.Parity, line.StopBits, line.ByteSize);
-                if (const std::string meant = format(parity.code, stopBits.code, size); given != meant) {
-                    wrong.push_back(asked + ": " + given + " for " + meant);
-                }
-            }
-        }
-    }
+    const std::vector<std::string> wrong = wrongFormats([](const LineSettings& settings) {
+        DCB line{.DCBlength = sizeof(DCB)};
+        describeLine(line, settings);
+        const std::string given = format(line.Parity, line.StopBits, line.ByteSize);
+        const std::string meant = format(meaningOf(parities, settings.parity),
+                                         meaningOf(stopBitCounts, settings.stopBits), settings.dataBits);
+        return given == meant ? std::string() : given + " for " + meant;
+    });
     EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
