@@ -63,6 +63,20 @@ struct Socket::Native {
         return told ? static_cast<SystemError>(error) : native::socketError();
     }
 
+    SystemError sendAll(std::string_view bytes, int flags, Milliseconds patience) {
+        while (!bytes.empty()) {
+            const auto count = ::send(handle, bytes.data(), static_cast<int>(bytes.size()), flags);
+            if (count >= 0) {
+                bytes.remove_prefix(static_cast<size_t>(count));
+            } else if (const SystemError error = native::socketError(); !native::meansTryAgain(error)) {
+                return error;
+            } else if (!native::waitWritable(handle, patience)) {
+                return native::timedOut;
+            }
+        }
+        return 0;
+    }
+
     void push() {
         if (std::exchange(holdingOutput, false)) {
             native::pushKeptBack(handle);
@@ -153,24 +167,22 @@ SystemError Socket::send(std::string_view bytes, Push push, Milliseconds patienc
     if (!native_) {
         return native::notASocket;
     }
-    if (native_->peerClosed) {
-        return native::peerClosed;
+    if (bytes.empty()) {
+        if (push == Push::Now) {
+            native_->push();
+        }
+        return native_->peerClosed ? native::peerClosed : 0;
     }
     // A datagram that waited for the next one would carry both.
     const bool keepBack = push == Push::WithNext && native_->kind == Kind::Tcp && native::canKeepBack;
     const int flags = keepBack ? native::sendFlagsKeepingBack : native::sendFlags;
-    native_->holdingOutput = keepBack;
-    while (!bytes.empty()) {
-        const auto count = ::send(native_->handle, bytes.data(), static_cast<int>(bytes.size()), flags);
-        if (count >= 0) {
-            bytes.remove_prefix(static_cast<size_t>(count));
-        } else if (const SystemError error = native::socketError(); !native::meansTryAgain(error)) {
-            return error;
-        } else if (!native::waitWritable(native_->handle, patience)) {
-            return native::timedOut;
-        }
+    const SystemError error = native_->peerClosed ? native::peerClosed : native_->sendAll(bytes, flags, patience);
+    if (error != 0) {
+        native::pushKeptBack(native_->handle);  // no send is to follow what this one or an earlier one kept back
     }
-    return 0;
+    // Bytes that leave at once take along those kept back.
+    native_->holdingOutput = keepBack && error == 0;
+    return error;
 }
 
 Socket::Input Socket::receiveByte(uint8_t& byte, Milliseconds timeout) {

@@ -50,8 +50,9 @@ public:
         WithNext,
     };
 
-    /// Sends all the bytes, without gathering unless `push` asks for it. Gives up when the peer takes nothing for
-    /// `patience`, and fails at once when a read has found the connection closed by the peer.
+    /// Sends all the bytes, without gathering unless `push` asks for it; with `Push::Now` and no bytes, sends what is
+    /// kept back. Gives up when the peer takes nothing for `patience`, and fails at once when a read has found the
+    /// connection closed by the peer. A send that fails keeps nothing back.
     SystemError send(std::string_view bytes, Push push = Push::Now, Milliseconds patience = std::chrono::seconds(10));
     /// Sends what `Push::WithNext` keeps back.
     void push();

@@ -31,6 +31,18 @@ bool connectsAtOnce(SocketHandle connection, uint16_t port) {
            waitConnected(connection, loopbackConnectTime);
 }
 
+/// Gives the port that the system chose.
+int listenOnLoopback(SocketHandle listener, int queue) {
+    sockaddr_in address = loopback(0);
+    socklen_t size = sizeof address;
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener, generic, size) != 0 || listen(listener, queue) != 0 ||
+        getsockname(listener, generic, &size) != 0 || !makeNonBlocking(listener)) {
+        throw std::runtime_error("cannot listen on loopback");
+    }
+    return ntohs(address.sin_port);
+}
+
 }  // namespace
 
 struct FullListener::Sockets {
@@ -54,15 +66,7 @@ struct FullListener::Sockets {
 };
 
 FullListener::FullListener() : sockets_(std::make_unique<Sockets>()) {
-    sockaddr_in address = loopback(0);
-    socklen_t size = sizeof address;
-    auto* const generic = reinterpret_cast<sockaddr*>(&address);
-    const SocketHandle listener = sockets_->listener;
-    if (bind(listener, generic, size) != 0 || listen(listener, shortestQueue) != 0 ||
-        getsockname(listener, generic, &size) != 0 || !makeNonBlocking(listener)) {
-        throw std::runtime_error("cannot listen on loopback");
-    }
-    port_ = ntohs(address.sin_port);
+    port_ = listenOnLoopback(sockets_->listener, shortestQueue);
     std::vector<SocketHandle>& fillers = sockets_->fillers;
     while (fillers.size() < mostFillers) {
         fillers.push_back(makeSocket(SOCK_STREAM));
@@ -87,5 +91,22 @@ int FullListener::acceptWaiting() {
     }
     return count;
 }
+
+struct DeafListener::Socket {
+    ~Socket() {
+        closeSocket(listener);
+        stopSockets();
+    }
+
+    bool started = startSockets();
+    SocketHandle listener = makeSocket(SOCK_STREAM);
+};
+
+DeafListener::DeafListener() : socket_(std::make_unique<Socket>()) {
+    constexpr int queue = 4;
+    port_ = listenOnLoopback(socket_->listener, queue);
+}
+
+DeafListener::~DeafListener() = default;
 
 }  // namespace sim

@@ -1,4 +1,4 @@
-// A loopback port that takes no more connections.
+// Loopback ports that leave a client waiting: one takes no more connections, one reads nothing.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,26 @@ public:
 private:
     struct Sockets;
     std::unique_ptr<Sockets> sockets_;
+    int port_ = 0;
+};
+
+/// A listener that lets connections come about but never takes one, so that the system soon stops taking the bytes
+/// sent on them, as it does for a device that hangs without closing the connection.
+class DeafListener {
+public:
+    /// More than the system buffers on both ends of a connection, so that a send of this many bytes waits.
+    static constexpr size_t moreThanBuffered = 32 << 20;
+
+    DeafListener();
+    ~DeafListener();
+    DeafListener(const DeafListener&) = delete;
+    DeafListener& operator=(const DeafListener&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    struct Socket;
+    std::unique_ptr<Socket> socket_;
     int port_ = 0;
 };
 

@@ -68,6 +68,28 @@ TEST_F(SocketTest, BytesKeptForTheNextSendLeaveWithItOrAtAPushOrBeforeAWait) {
     EXPECT_EQ(echoed, "abcdef");
 }
 
+TEST_F(SocketTest, EmptySendPushesWhatIsKeptBackOrKeepsNothingItself) {
+    ASSERT_EQ(socket.send("ab", Socket::Push::WithNext), 0u);
+    ASSERT_EQ(socket.send(""), 0u);
+    EXPECT_FALSE(socket.isHoldingOutput());
+    EXPECT_EQ(server.takeReceived(), "ab");
+
+    ASSERT_EQ(socket.send("", Socket::Push::WithNext), 0u);
+    EXPECT_FALSE(socket.isHoldingOutput());
+}
+
+// Bytes of a failed send that the system kept back would leave with the next command, unasked, and the next exchange
+// would not drop stale input, as though its command were to leave with them.
+TEST_F(SocketTest, SendThatFailsKeepsNothingBack) {
+    const sim::DeafListener deaf;
+    Socket other;
+    ASSERT_EQ(other.open(Socket::Kind::Tcp), 0u);
+    ASSERT_EQ(other.connect(sim::Server::address, deaf.port(), 10s), 0u);
+    const std::string tooMuch(sim::DeafListener::moreThanBuffered, 'x');
+    EXPECT_NE(other.send(tooMuch, Socket::Push::WithNext, 100ms), 0u);
+    EXPECT_FALSE(other.isHoldingOutput());
+}
+
 TEST_F(SocketTest, ReceiveWaitsOutItsTimeoutOnASilentPeer) {
     EXPECT_EQ(socket.receiveByte(byte, 0ms), Input::TimedOut);
     const Deadline almostTheTimeout(90ms);

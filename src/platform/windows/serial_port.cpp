@@ -6,6 +6,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/windows/device_control_block.hpp"
+
 namespace platform {
 namespace {
 
@@ -69,6 +71,17 @@ private:
 };
 
 }  // namespace
+
+void describeLine(DCB& line, const LineSettings& settings) {
+    line.BaudRate = static_cast<DWORD>(settings.baud);
+    line.ByteSize = settings.dataBits;
+    line.Parity = static_cast<BYTE>(settings.parity);
+    line.StopBits = static_cast<BYTE>(settings.stopBits);
+    if (settings.failOnLineError) {
+        line.fParity = line.fAbortOnError = TRUE;
+    }
+    setFlowControl(line, settings.flowControl);
+}
 
 std::string serialDevicePath(std::string_view portName) {
     return R"(\\.\)" + std::string(portName);
@@ -161,14 +174,7 @@ SystemError SerialPort::configure(const LineSettings& settings) {
     if (!GetCommState(port, &line)) {
         return GetLastError();
     }
-    line.BaudRate = static_cast<DWORD>(settings.baud);
-    line.ByteSize = settings.dataBits;
-    line.Parity = static_cast<BYTE>(settings.parity);
-    line.StopBits = static_cast<BYTE>(settings.stopBits);
-    if (settings.failOnLineError) {
-        line.fParity = line.fAbortOnError = TRUE;
-    }
-    setFlowControl(line, settings.flowControl);
+    describeLine(line, settings);
 
     // A virtual line without modem signals refuses settings that mean nothing to it, such as parity.
     if (const SystemError error = errorUnless(SetCommState(port, &line)); error != 0 && native_->modemBits()) {
