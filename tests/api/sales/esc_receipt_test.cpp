@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "api/sales/sales_fixture.hpp"
 
 namespace {
@@ -202,6 +204,41 @@ TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
                         EscRequest{129, cash + le32(1200)}, EscRequest{130, cash + le32(200)},
                         EscRequest{9, '<' + std::string(255, letter) + '\n'}, EscRequest{133}));
     }
+}
+
+TEST_F(EscReceipt, EveryPaymentSlotGoesOutInItsOrderAndOnce) {
+    const struct {
+        int32_t slot;
+        const char* name;
+        int32_t total, change;
+    } payments[] = {
+        {1, "GOTOWKA", 100, 10},
+        {2, "KARTA", 200, 20},
+        {3, "CZEK", 300, 0},
+        {4, "BON TOWAROWY1", 400, 40},
+    };
+    openEsc(10);
+    sell(1000);
+    // Filled from the last, so that only the slot can give the order.
+    for (const auto& [slot, name, total, change] : std::views::reverse(payments)) {
+        EXPECT_EQ(pFillPayment(slot, name, total, change), 0) << "slot " << slot;
+    }
+    skipRecords();
+    EXPECT_EQ(end(0, 0), 0);
+    std::vector<EscRequest> expected{{7, le32(1000)}};
+    for (const auto& [slot, name, total, change] : payments) {
+        const std::string head = static_cast<char>(slot) + padded(name, 13);
+        expected.insert(expected.end(), {{129, head + le32(total)}, {130, head + le32(change)}});
+    }
+    expected.push_back({133});
+    EXPECT_EQ(takeEndCommands(), expected);
+
+    ASSERT_EQ(ReceiptBegin(), 0);
+    sell(500);
+    skipRecords();
+    EXPECT_EQ(end(0, 0), 0);
+    EXPECT_THAT(takeEndCommands(), ElementsAre(EscRequest{7, le32(500)}, EscRequest{133}))
+        << "the first end emptied the slots";
 }
 
 TEST_F(EscReceipt, SixLinesFitAndErasingForgetsThem) {

@@ -239,6 +239,38 @@ TEST_F(StxReceipt, TheEndSendsWhatWasCollectedOnce) {
     EXPECT_THAT(device.takeMnemonics(), testing::Each(testing::AnyOf("SAR", "YSR", "LCL")));
 }
 
+TEST_F(StxReceipt, EveryPaymentSlotGoesOutInItsOrderAndOnce) {
+    const std::tuple<const char*, int32_t, const char*> payments[] = {
+        {"GOTOWKA", 100, "1,00"}, {"KARTA", 250, "2,50"},     {"CZEK", 300, "3,00"},          {"BON", 5, "0,05"},
+        {"KREDYT", 500, "5,00"},  {"PRZELEW", 1200, "12,00"}, {"VOUCHER NR 17", 645, "6,45"},
+    };
+    const auto paymentFrames = [&] {
+        std::vector<std::string> frames = takeFrames();
+        std::erase_if(frames, [](const std::string& frame) { return !frame.starts_with("LBP"); });
+        return frames;
+    };
+    openStx(17);
+    sell(3000);
+    // Filled from the last, so that only the slot can give the order.
+    for (int32_t slot = 7; slot >= 1; --slot) {
+        const auto& [name, total, sent] = payments[slot - 1];
+        EXPECT_EQ(pFillPayment(slot, name, total, 0), 0) << "slot " << slot;
+    }
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    std::vector<std::string> expected;
+    for (int line = 1; const auto& [name, total, sent] : payments) {
+        expected.push_back("LBP|KA" + std::to_string(line++) + ";B" + test::padded(name, 13) + ";C" + sent);
+    }
+    EXPECT_EQ(paymentFrames(), expected);
+
+    ReceiptBegin();
+    sell(100);
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    EXPECT_THAT(paymentFrames(), IsEmpty()) << "the first end emptied the slots";
+}
+
 TEST_F(StxReceipt, AClosedReceiptGivesZeroWhateverWentBeforeOrFollows) {
     connectStx(17);
     ReceiptBeginPaperPrint();
