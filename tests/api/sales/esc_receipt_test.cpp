@@ -184,6 +184,18 @@ TEST_F(EscReceipt, TheEndWorksOutTheAmountToPay) {
     }
 }
 
+TEST_F(EscReceipt, APercentDiscountAtTheEndReachesEveryRate) {
+    // A tenth off 10.55 leaves 9.495, and half a grosz is rounded down.
+    for (int32_t rate = 1; rate <= 7; ++rate) {
+        openEsc(7);
+        sell(1055, rate);
+        skipRecords();
+        EXPECT_EQ(end(10, 0), 0) << "rate " << rate;
+        EXPECT_THAT(takeEndCommands(), ElementsAre(EscRequest{27, "\x0A"}, EscRequest{7, le32(949)}))
+            << "rate " << rate;
+    }
+}
+
 TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
     device.codePage = "CP852";
     for (const auto& [model, letter] : {std::pair{10, '\xB3'}, {15, '\x88'}}) {
@@ -254,6 +266,29 @@ TEST_F(EscReceipt, SixLinesFitAndErasingForgetsThem) {
     EXPECT_EQ(ErasePayments(), 0);
     EXPECT_EQ(ReceiptEnd(0), 0) << "an empty receipt is refused, and nothing is lost";
     EXPECT_THAT(takeCodes(), ElementsAre(7, 36));
+}
+
+TEST_F(EscReceipt, AllSixLinesGoOutInTheirOrderAndOnce) {
+    // A line goes out behind '0' plus its type; each type here gives another byte.
+    const std::pair<int32_t, char> lines[] = {{3, '3'}, {0, '0'}, {12, '<'}, {17, 'A'}, {21, 'E'}, {9, '9'}};
+    openEsc(7);
+    sell(1000);
+    for (int slot = 1; const auto& [type, digit] : lines) {
+        xFillLines(type, ("linia " + std::to_string(slot++)).c_str());
+    }
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    std::vector<EscRequest> expected{{7, le32(1000)}};
+    for (int slot = 1; const auto& [type, digit] : lines) {
+        expected.push_back({9, digit + "linia "s + std::to_string(slot++) + '\n'});
+    }
+    EXPECT_EQ(takeEndCommands(), expected);
+
+    ASSERT_EQ(ReceiptBegin(), 0);
+    sell(500);
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    EXPECT_THAT(takeEndCommands(), ElementsAre(EscRequest{7, le32(500)})) << "the first end emptied the slots";
 }
 
 TEST_F(EscReceipt, AnEndThatFailsIsNeverASuccess) {
