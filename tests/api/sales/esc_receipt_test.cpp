@@ -97,6 +97,15 @@ TEST_F(EscReceipt, ItemModeIsOpenedOnceAndTakesNoVoid) {
     EXPECT_EQ(LastError(), 24);
 }
 
+TEST_F(EscReceipt, ItemModeWritesEveryByteOfAnAmount) {
+    openEsc(10);
+    const std::string name(41, 'n');
+    // 0x01000001 grosze: without its top byte the amount would be a grosz.
+    EXPECT_EQ(sell(16'777'217, 1, name), 0);
+    EXPECT_EQ(takeCommands().back(), (EscRequest{176, 'D' + name.substr(0, 40) + '\0' + "1 szt. * 167772.17 =\n\rn" +
+                                                          "\x1B\xB1" + "a167772.17\x1B\xB2\x41\x1B\xB3"}));
+}
+
 TEST_F(EscReceipt, AFaultyItemIsSentAndTheLastFaultReported) {
     openEsc(2);
     const struct {
