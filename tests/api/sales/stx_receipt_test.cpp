@@ -27,6 +27,15 @@ TEST_F(StxReceipt, AnItemCarriesItsComputedValue) {
     EXPECT_EQ(LastError(), 0);
 }
 
+TEST_F(StxReceipt, EveryNumberedDescriptionAndNoOther) {
+    openStx(17);
+    const std::pair<int32_t, std::string> cases[] = {{0, ""}, {1, ";HAZ RABATEM"}, {7, ";HACENA #2"}, {8, ""}};
+    for (const auto& [communicate, description] : cases) {
+        EXPECT_EQ(pReceiptItemEx(1, "Ser", 1, communicate, 1, 0, "szt.", 100), 0);
+        EXPECT_THAT(takeFrames(), ElementsAre("LIT|GASer;BA;C1;D1,00;E1,00;Gszt.;F1" + description)) << communicate;
+    }
+}
+
 TEST_F(StxReceipt, ALongNameRunsOnInUpToThreeLines) {
     openStx(17);
     const std::string first(42, 'n'), line(36, 'x');
@@ -140,6 +149,16 @@ TEST_F(StxReceipt, TheOtherLines) {
                                           "LNP|OA5260001246", "LFP|LA1;BEUR;C10,00;D1;E4,3215;F43,22;G1",
                                           "LFP|LA2;BEUR;C0,05;D0;E4;G1", "LAL|QABa;C7;D1"));
     EXPECT_EQ(morw::api::SaleCountersTotal(), 9850 + 1034 - 200);
+}
+
+TEST_F(StxReceipt, PackageNumbersRunFromOneTo9999) {
+    openStx(17);
+    sell(1000);
+    skipRecords();
+    for (const auto& [number, code] : {std::pair{0, 223}, {1, 0}, {9999, 0}, {10000, 223}}) {
+        EXPECT_EQ(PackageItem(1, number, 1, 50), code) << number;
+    }
+    EXPECT_THAT(takeFrames(), ElementsAre("LRP|HE1;D0;C1;A1;B0,50", "LRP|HE1;D0;C9999;A1;B0,50"));
 }
 
 TEST_F(StxReceipt, APercentageOfAnItemIsSentAsAnAmount) {
@@ -318,6 +337,28 @@ TEST_F(StxReceipt, ALineThatAFailedEndLeftIsNotOverwritten) {
     auto frames = takeFrames();
     frames.resize(2);
     EXPECT_THAT(frames, ElementsAre("LAL|QAARESZTA;BAleft;D1", "LAL|QAARESZTA;BAadded;D1"));
+}
+
+TEST_F(StxReceipt, TheFirstAndTheLastLineTypeHaveCaptions) {
+    const std::pair<int32_t, std::string> lines[] = {
+        {0, sim::encode("LAL|QAAZAPŁACONO;BA9,50;D1")},
+        {21, "LAL|QAABONIFIKATA;BA9,50;D1"},
+        {22, "LAL|QAA9,50;BA;D1"},
+    };
+    openStx(17);
+    sell(1000);
+    for (const auto& [type, frame] : lines) {
+        xFillLines(type, "9,50");
+    }
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    std::vector<std::string> frames = takeFrames();
+    std::erase_if(frames, [](const std::string& frame) { return !frame.starts_with("LAL"); });
+    std::vector<std::string> expected;
+    for (const auto& [type, frame] : lines) {
+        expected.push_back(frame);
+    }
+    EXPECT_EQ(frames, expected);
 }
 
 TEST_F(StxReceipt, TotalsAreReadByKindAndRate) {
