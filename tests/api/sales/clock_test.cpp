@@ -84,6 +84,17 @@ TEST_F(DeviceClock, ByteClockIsShiftedAndReadBack) {
     EXPECT_EQ(ChangeTime(12, 31), 230);
 }
 
+TEST_F(DeviceClock, ByteClockReachesTheLastMinuteOfTheDay) {
+    connectEsc(4);
+    esc.answer(102, bytes({0, 0}));
+    esc.answer(53, clockAt(23, 30));
+    esc.accept(54, 3);
+    esc.nth(2, 53, sim::ack + clockAt(23, 59));
+    EXPECT_EQ(ChangeTime(23, 59), 0);
+    EXPECT_THAT(takeCommands(),
+                ElementsAre(EscRequest{102}, EscRequest{53}, EscRequest{54, bytes({1, 2, 9})}, EscRequest{53}));
+}
+
 TEST_F(DeviceClock, ByteClockRefusesWhatTheDeviceWould) {
     connectEsc(4);
     esc.answer(102, bytes({0, 0}));

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "api/sales/sales_fixture.hpp"
 #include "devices/code_pages.hpp"
 
@@ -96,6 +98,15 @@ TEST_F(EscReceipt, ItemModeIsOpenedOnceAndTakesNoVoid) {
     EXPECT_EQ(LastError(), 24);
 }
 
+TEST_F(EscReceipt, ItemModeWritesEveryByteOfAnAmount) {
+    openEsc(10);
+    const std::string name(41, 'n');
+    // 0x01000001 grosze: without its top byte the amount would be a grosz.
+    EXPECT_EQ(sell(16'777'217, 1, name), 0);
+    EXPECT_EQ(takeCommands().back(), (EscRequest{176, 'D' + name.substr(0, 40) + '\0' + "1 szt. * 167772.17 =\n\rn" +
+                                                          "\x1B\xB1" + "a167772.17\x1B\xB2\x41\x1B\xB3"}));
+}
+
 TEST_F(EscReceipt, AFaultyItemIsSentAndTheLastFaultReported) {
     openEsc(2);
     const struct {
@@ -183,6 +194,18 @@ TEST_F(EscReceipt, TheEndWorksOutTheAmountToPay) {
     }
 }
 
+TEST_F(EscReceipt, APercentDiscountAtTheEndReachesEveryRate) {
+    // A tenth off 10.55 leaves 9.495, and half a grosz is rounded down.
+    for (int32_t rate = 1; rate <= 7; ++rate) {
+        openEsc(7);
+        sell(1055, rate);
+        skipRecords();
+        EXPECT_EQ(end(10, 0), 0) << "rate " << rate;
+        EXPECT_THAT(takeEndCommands(), ElementsAre(EscRequest{27, "\x0A"}, EscRequest{7, le32(949)}))
+            << "rate " << rate;
+    }
+}
+
 TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
     device.codePage = "CP852";
     for (const auto& [model, letter] : {std::pair{10, '\xB3'}, {15, '\x88'}}) {
@@ -205,6 +228,41 @@ TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
     }
 }
 
+TEST_F(EscReceipt, EveryPaymentSlotGoesOutInItsOrderAndOnce) {
+    const struct {
+        int32_t slot;
+        const char* name;
+        int32_t total, change;
+    } payments[] = {
+        {1, "GOTOWKA", 100, 10},
+        {2, "KARTA", 200, 20},
+        {3, "CZEK", 300, 0},
+        {4, "BON TOWAROWY1", 400, 40},
+    };
+    openEsc(10);
+    sell(1000);
+    // Filled from the last, so that only the slot can give the order.
+    for (const auto& [slot, name, total, change] : std::views::reverse(payments)) {
+        EXPECT_EQ(pFillPayment(slot, name, total, change), 0) << "slot " << slot;
+    }
+    skipRecords();
+    EXPECT_EQ(end(0, 0), 0);
+    std::vector<EscRequest> expected{{7, le32(1000)}};
+    for (const auto& [slot, name, total, change] : payments) {
+        const std::string head = static_cast<char>(slot) + padded(name, 13);
+        expected.insert(expected.end(), {{129, head + le32(total)}, {130, head + le32(change)}});
+    }
+    expected.push_back({133});
+    EXPECT_EQ(takeEndCommands(), expected);
+
+    ASSERT_EQ(ReceiptBegin(), 0);
+    sell(500);
+    skipRecords();
+    EXPECT_EQ(end(0, 0), 0);
+    EXPECT_THAT(takeEndCommands(), ElementsAre(EscRequest{7, le32(500)}, EscRequest{133}))
+        << "the first end emptied the slots";
+}
+
 TEST_F(EscReceipt, SixLinesFitAndErasingForgetsThem) {
     openEsc(7);
     for (const int32_t freeLines : {5, 4, 3, 2, 1, 0}) {
@@ -218,6 +276,29 @@ TEST_F(EscReceipt, SixLinesFitAndErasingForgetsThem) {
     EXPECT_EQ(ErasePayments(), 0);
     EXPECT_EQ(ReceiptEnd(0), 0) << "an empty receipt is refused, and nothing is lost";
     EXPECT_THAT(takeCodes(), ElementsAre(7, 36));
+}
+
+TEST_F(EscReceipt, AllSixLinesGoOutInTheirOrderAndOnce) {
+    // A line goes out behind '0' plus its type; each type here gives another byte.
+    const std::pair<int32_t, char> lines[] = {{3, '3'}, {0, '0'}, {12, '<'}, {17, 'A'}, {21, 'E'}, {9, '9'}};
+    openEsc(7);
+    sell(1000);
+    for (int slot = 1; const auto& [type, digit] : lines) {
+        xFillLines(type, ("linia " + std::to_string(slot++)).c_str());
+    }
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    std::vector<EscRequest> expected{{7, le32(1000)}};
+    for (int slot = 1; const auto& [type, digit] : lines) {
+        expected.push_back({9, digit + "linia "s + std::to_string(slot++) + '\n'});
+    }
+    EXPECT_EQ(takeEndCommands(), expected);
+
+    ASSERT_EQ(ReceiptBegin(), 0);
+    sell(500);
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    EXPECT_THAT(takeEndCommands(), ElementsAre(EscRequest{7, le32(500)})) << "the first end emptied the slots";
 }
 
 TEST_F(EscReceipt, AnEndThatFailsIsNeverASuccess) {

@@ -132,6 +132,13 @@ TEST_F(Readouts, ByteTotalsAreAddedWithoutWrapping) {
     EXPECT_THAT(takeCodes(), ElementsAre(209));
 }
 
+TEST_F(Readouts, ByteTotalsNeedOnlyTheLastRateDefined) {
+    connectEsc(9);
+    teachTotals({0, 0, 0, 0, 0, 0, 75});
+    esc.answer(209, bytes({0x80, 0, 0x80, 0, 0x80, 0, 0x80, 0, 0x80, 0, 0x80, 0, 0x40, 0}));
+    EXPECT_STREQ(xReadTotal(), "75");
+}
+
 TEST_F(Readouts, ByteSelectorNamesARateOrTheSum) {
     connectEsc(4);
     teachTotals({100, 200, 0, 0, 0, 0, -50});

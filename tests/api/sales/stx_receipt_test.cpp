@@ -27,6 +27,15 @@ TEST_F(StxReceipt, AnItemCarriesItsComputedValue) {
     EXPECT_EQ(LastError(), 0);
 }
 
+TEST_F(StxReceipt, EveryNumberedDescriptionAndNoOther) {
+    openStx(17);
+    const std::pair<int32_t, std::string> cases[] = {{0, ""}, {1, ";HAZ RABATEM"}, {7, ";HACENA #2"}, {8, ""}};
+    for (const auto& [communicate, description] : cases) {
+        EXPECT_EQ(pReceiptItemEx(1, "Ser", 1, communicate, 1, 0, "szt.", 100), 0);
+        EXPECT_THAT(takeFrames(), ElementsAre("LIT|GASer;BA;C1;D1,00;E1,00;Gszt.;F1" + description)) << communicate;
+    }
+}
+
 TEST_F(StxReceipt, ALongNameRunsOnInUpToThreeLines) {
     openStx(17);
     const std::string first(42, 'n'), line(36, 'x');
@@ -142,6 +151,16 @@ TEST_F(StxReceipt, TheOtherLines) {
     EXPECT_EQ(morw::api::SaleCountersTotal(), 9850 + 1034 - 200);
 }
 
+TEST_F(StxReceipt, PackageNumbersRunFromOneTo9999) {
+    openStx(17);
+    sell(1000);
+    skipRecords();
+    for (const auto& [number, code] : {std::pair{0, 223}, {1, 0}, {9999, 0}, {10000, 223}}) {
+        EXPECT_EQ(PackageItem(1, number, 1, 50), code) << number;
+    }
+    EXPECT_THAT(takeFrames(), ElementsAre("LRP|HE1;D0;C1;A1;B0,50", "LRP|HE1;D0;C9999;A1;B0,50"));
+}
+
 TEST_F(StxReceipt, APercentageOfAnItemIsSentAsAnAmount) {
     using namespace morw::api;
     openStx(17);
@@ -239,6 +258,38 @@ TEST_F(StxReceipt, TheEndSendsWhatWasCollectedOnce) {
     EXPECT_THAT(device.takeMnemonics(), testing::Each(testing::AnyOf("SAR", "YSR", "LCL")));
 }
 
+TEST_F(StxReceipt, EveryPaymentSlotGoesOutInItsOrderAndOnce) {
+    const std::tuple<const char*, int32_t, const char*> payments[] = {
+        {"GOTOWKA", 100, "1,00"}, {"KARTA", 250, "2,50"},     {"CZEK", 300, "3,00"},          {"BON", 5, "0,05"},
+        {"KREDYT", 500, "5,00"},  {"PRZELEW", 1200, "12,00"}, {"VOUCHER NR 17", 645, "6,45"},
+    };
+    const auto paymentFrames = [&] {
+        std::vector<std::string> frames = takeFrames();
+        std::erase_if(frames, [](const std::string& frame) { return !frame.starts_with("LBP"); });
+        return frames;
+    };
+    openStx(17);
+    sell(3000);
+    // Filled from the last, so that only the slot can give the order.
+    for (int32_t slot = 7; slot >= 1; --slot) {
+        const auto& [name, total, sent] = payments[slot - 1];
+        EXPECT_EQ(pFillPayment(slot, name, total, 0), 0) << "slot " << slot;
+    }
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    std::vector<std::string> expected;
+    for (int line = 1; const auto& [name, total, sent] : payments) {
+        expected.push_back("LBP|KA" + std::to_string(line++) + ";B" + test::padded(name, 13) + ";C" + sent);
+    }
+    EXPECT_EQ(paymentFrames(), expected);
+
+    ReceiptBegin();
+    sell(100);
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    EXPECT_THAT(paymentFrames(), IsEmpty()) << "the first end emptied the slots";
+}
+
 TEST_F(StxReceipt, AClosedReceiptGivesZeroWhateverWentBeforeOrFollows) {
     connectStx(17);
     ReceiptBeginPaperPrint();
@@ -286,6 +337,28 @@ TEST_F(StxReceipt, ALineThatAFailedEndLeftIsNotOverwritten) {
     auto frames = takeFrames();
     frames.resize(2);
     EXPECT_THAT(frames, ElementsAre("LAL|QAARESZTA;BAleft;D1", "LAL|QAARESZTA;BAadded;D1"));
+}
+
+TEST_F(StxReceipt, TheFirstAndTheLastLineTypeHaveCaptions) {
+    const std::pair<int32_t, std::string> lines[] = {
+        {0, sim::encode("LAL|QAAZAPŁACONO;BA9,50;D1")},
+        {21, "LAL|QAABONIFIKATA;BA9,50;D1"},
+        {22, "LAL|QAA9,50;BA;D1"},
+    };
+    openStx(17);
+    sell(1000);
+    for (const auto& [type, frame] : lines) {
+        xFillLines(type, "9,50");
+    }
+    skipRecords();
+    EXPECT_EQ(ReceiptEnd(0), 0);
+    std::vector<std::string> frames = takeFrames();
+    std::erase_if(frames, [](const std::string& frame) { return !frame.starts_with("LAL"); });
+    std::vector<std::string> expected;
+    for (const auto& [type, frame] : lines) {
+        expected.push_back(frame);
+    }
+    EXPECT_EQ(frames, expected);
 }
 
 TEST_F(StxReceipt, TotalsAreReadByKindAndRate) {
