@@ -349,13 +349,18 @@ void showRatios(const Stand& stand, const TimeKeeper& times) {
     std::printf("\n");
 }
 
-/// Other work on the machine only ever adds to a thread's CPU time, through the caches and the memory that it
-/// shares; and it adds more to the driver's own code than to the kernel's part of the exchange. So the bare exchange
-/// and each run of the driver are measured in short blocks that take turns, in an order that turns back each round,
-/// with every thread held on one processor; and each is given by its lower decile of blocks, those least disturbed.
-constexpr int cpuRounds = 61;
-constexpr int linesPerBlock = 200;
-constexpr double leastDisturbed = 0.1;
+/// Other work on the machine adds to a thread's CPU time, through the caches and the memory that it shares; on the
+/// thread's own processor it also moves the kernel's part of an exchange between the calling thread and the device's,
+/// so the share of the processor that it had is shown. On a shared virtual machine the kernel's part of an exchange
+/// also grows, by as much as a half, for stretches of a few milliseconds to several seconds, and the driver's time
+/// grows more than the bare exchange's. So every stand is measured in short blocks that take turns: each round gives a
+/// block to every stand, starting one stand further each time, and within a stand to the bare exchange and each run
+/// of the driver, in an order that turns back each round, with every thread held on one processor. The blocks of each
+/// stand so spread over the whole measurement, some fifteen seconds, and each is given by its fastest twentieth of
+/// blocks, those least disturbed.
+constexpr int cpuRounds = 400;
+constexpr int linesPerBlock = 50;
+constexpr double leastDisturbed = 0.05;
 /// Counting stops every call, so it goes on few lines, and untimed.
 constexpr int countedLines = 100;
 
@@ -368,27 +373,40 @@ double quantile(std::vector<double> values, double fraction) {
     return *rank;
 }
 
-void showCpuTime(Stand& stand) {
-    std::vector<std::vector<double>> blocks(std::size(exchanges));
+void showCpuTime(const std::vector<std::unique_ptr<Stand>>& stands) {
+    // The blocks of each exchange of each stand.
+    std::vector<std::vector<std::vector<double>>> blocks(stands.size(),
+                                                         std::vector<std::vector<double>>(std::size(exchanges)));
+    std::optional<double> othersShare;
     {
         const OneProcessor oneProcessor;
-        for (int round = 0; round < cpuRounds; ++round) {
-            for (size_t step = 0; step < blocks.size(); ++step) {
-                const size_t exchange = round % 2 == 0 ? step : blocks.size() - 1 - step;
-                blocks[exchange].push_back(*stand.cost(exchanges[exchange], Measure::CpuTime, linesPerBlock));
+        for (size_t round = 0; round < cpuRounds; ++round) {
+            for (size_t turn = 0; turn < stands.size(); ++turn) {
+                const size_t stand = (round + turn) % stands.size();
+                for (size_t step = 0; step < std::size(exchanges); ++step) {
+                    const size_t exchange = round % 2 == 0 ? step : std::size(exchanges) - 1 - step;
+                    blocks[stand][exchange].push_back(
+                        *stands[stand]->cost(exchanges[exchange], Measure::CpuTime, linesPerBlock));
+                }
             }
         }
+        othersShare = oneProcessor.othersShare();
     }
-    std::vector<double> spent;
-    for (const std::vector<double>& exchange : blocks) {
-        spent.push_back(quantile(exchange, leastDisturbed));
+    for (size_t stand = 0; stand < stands.size(); ++stand) {
+        std::vector<double> spent;
+        for (const std::vector<double>& exchange : blocks[stand]) {
+            spent.push_back(quantile(exchange, leastDisturbed));
+        }
+        std::printf("%-12s CPU bare %6.1f us", stands[stand]->name.c_str(), spent[0] / 1000);
+        for (size_t exchange = 1; exchange < std::size(exchanges); ++exchange) {
+            std::printf("   %s %6.1f us = %.2f x", exchanges[exchange]->label, spent[exchange] / 1000,
+                        spent[exchange] / spent[0]);
+        }
+        std::printf("\n");
     }
-    std::printf("%-12s CPU bare %6.1f us", stand.name.c_str(), spent[0] / 1000);
-    for (size_t exchange = 1; exchange < std::size(exchanges); ++exchange) {
-        std::printf("   %s %6.1f us = %.2f x", exchanges[exchange]->label, spent[exchange] / 1000,
-                    spent[exchange] / spent[0]);
+    if (othersShare) {
+        std::printf("Other work had %.0f%% of that processor meanwhile.\n", *othersShare * 100);
     }
-    std::printf("\n");
 }
 
 void showSystemCalls(Stand& stand) {
@@ -448,13 +466,11 @@ int main(int argc, char** argv) {
         bench::showRatios(*stand, times);
     }
     std::printf(
-        "\nThe CPU time of the calling thread per sale line, in user space and in the kernel, the lower decile"
+        "\nThe CPU time of the calling thread per sale line, in user space and in the kernel, the fastest twentieth"
         " of %d blocks of %d lines each (the responder's thread and any thread of the driver's own are not"
         " in it):\n",
         bench::cpuRounds, bench::linesPerBlock);
-    for (const auto& stand : stands) {
-        bench::showCpuTime(*stand);
-    }
+    bench::showCpuTime(stands);
     std::printf(
         "\nThe system calls of the calling thread per sale line over %d lines, each stopped by the kernel's"
         " syscall user dispatch and counted (no tracer; x86-64 Linux only):\n",

@@ -8,9 +8,12 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace bench {
@@ -21,14 +24,13 @@ std::chrono::nanoseconds threadCpuTime() {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-OneProcessor::OneProcessor() {
-    const int processor = sched_getcpu();
-    if (processor < 0) {
+OneProcessor::OneProcessor() : processor_(sched_getcpu()) {
+    if (processor_ < 0) {
         return;
     }
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(processor, &one);
+    CPU_SET(processor_, &one);
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         const auto thread = static_cast<pid_t>(std::stoi(task.path().filename().string()));
         cpu_set_t own;
@@ -36,12 +38,49 @@ OneProcessor::OneProcessor() {
             held_.emplace_back(thread, own);
         }
     }
+    start_ = times();
 }
 
 OneProcessor::~OneProcessor() {
     for (const auto& [thread, own] : held_) {
         sched_setaffinity(thread, sizeof own, &own);
     }
+}
+
+std::optional<double> OneProcessor::othersShare() const {
+    const std::optional<Times> now = times();
+    if (!start_ || !now || now->taken <= start_->taken) {
+        return std::nullopt;
+    }
+    const auto others = (now->busy - start_->busy) - (now->ours - start_->ours);
+    return std::max(0.0, std::chrono::duration<double>(others) / (now->taken - start_->taken));
+}
+
+// The processor's line of /proc/stat begins with the clock ticks that it spent in user space (plain and niced), in the
+// kernel, idle, waiting for a disk, on interrupts and on deferred interrupt work; all but idling and waiting are busy.
+std::optional<OneProcessor::Times> OneProcessor::times() const {
+    std::ifstream statistics("/proc/stat");
+    const std::string label = "cpu" + std::to_string(processor_);
+    for (std::string line; std::getline(statistics, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        uint64_t user = 0, nice = 0, system = 0, idle = 0, waiting = 0, interrupts = 0, deferred = 0;
+        if (!(fields >> name) || name != label) {
+            continue;
+        }
+        if (!(fields >> user >> nice >> system >> idle >> waiting >> interrupts >> deferred)) {
+            return std::nullopt;
+        }
+        static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+        const auto ticks = static_cast<double>(user + nice + system + interrupts + deferred);
+        timespec ours{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ours);
+        return Times{
+            .busy = std::chrono::nanoseconds(static_cast<int64_t>(ticks * 1e9 / static_cast<double>(ticksPerSecond))),
+            .ours = std::chrono::seconds(ours.tv_sec) + std::chrono::nanoseconds(ours.tv_nsec),
+            .taken = std::chrono::steady_clock::now()};
+    }
+    return std::nullopt;
 }
 
 #if defined(__x86_64__)

@@ -24,7 +24,21 @@ public:
     OneProcessor(const OneProcessor&) = delete;
     OneProcessor& operator=(const OneProcessor&) = delete;
 
+    /// The share of the processor's time since it was held that went to other work than this process's: other
+    /// programs, and the kernel's own threads. None where the kernel does not tell the processor's times.
+    std::optional<double> othersShare() const;
+
 private:
+    struct Times {
+        std::chrono::nanoseconds busy;
+        std::chrono::nanoseconds ours;
+        std::chrono::steady_clock::time_point taken;
+    };
+
+    std::optional<Times> times() const;
+
+    int processor_ = -1;
+    std::optional<Times> start_;
     std::vector<std::pair<pid_t, cpu_set_t>> held_;
 };
 
