@@ -78,7 +78,7 @@ MORWICK_API int32_t sDllAuthor(char* author);
 
 /* The code of the last x- or s-form, or of a later failure that a p-form recorded: many failed exchanges, and a call
  * that did not fit the document, such as a line without a receipt. A p-form that succeeds does not, as a rule, clear
- * it. Reading it sets it back to 0, and CommunicationInit and CommunicationInit2 start by clearing it. */
+ * it. Reading it sets it back to 0, and CommunicationInit and CommunicationInit2 clear it before they connect. */
 MORWICK_API int32_t LastError(void);
 
 /* The Polish description of a result code; the buffer takes 1024 bytes. Returns the low byte of `errNo` itself. When an
