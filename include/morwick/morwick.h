@@ -43,7 +43,8 @@ MORWICK_API int32_t CommunicationEnd(void);
 /* The protocol of the next connections: 0 detect, 2 STX text frames, any other number the byte protocol. */
 MORWICK_API int32_t forceProtocol(int32_t protocol);
 
-/* Byte protocol: leaves out the status checks around each item, until the receipt or the connection ends. */
+/* Byte protocol: leaves out the status checks around each item, until the next receipt end, ClosePort or
+ * CommunicationEnd. */
 MORWICK_API int32_t OptimizeTransmission(void);
 
 /* Opens the link without looking for a device; time-outs are in seconds. After a TCP connection it opens that again. */
