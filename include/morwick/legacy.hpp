@@ -34,7 +34,8 @@ enum MozliweTrybyOtwarciaPliku : int {
 
 /// Opens a file and stores its handle, or -1.
 MORWICK_API bool OtwartoPlik(int* handle, const std::string& path, MozliweTrybyOtwarciaPliku mode);
-/// Commits and closes a file. On success it stores and returns -1; on failure it returns the unchanged handle.
+/// Commits and closes a file. On success it stores and returns -1; on failure it returns the unchanged handle. A null
+/// pointer gives -1.
 MORWICK_API int ZamknieciePliku(int* handle);
 /// 1 at the end of the file, and for a handle that is not open; else 0.
 MORWICK_API int Moje_feof(int handle);
