@@ -151,9 +151,10 @@ MORWICK_API int32_t setTextScreenSaver(void);
  * there gives the empty text and MORWICK_E_BAD_VALUE, a null name MORWICK_E_INTERNAL. Does not connect. */
 MORWICK_API int32_t ConfigGet(const char* name, char* value);
 
-/* Stores an entry and rewrites config.txt; a printout or logging key takes effect at once. MORWICK_E_BAD_VALUE, with
- * nothing changed, for a name or value with CR, LF or "=". MORWICK_E_INTERNAL for a null text, or when the file
- * cannot be written; the entry then holds until the library is unloaded. Does not connect. */
+/* Stores an entry and rewrites config.txt; a printout key, LogToConsole, LogToFile and LogLevel take effect at once,
+ * but a log file is opened, and old ones deleted, only at load. MORWICK_E_BAD_VALUE, with nothing changed, for a name
+ * or value with CR, LF or "=". MORWICK_E_INTERNAL for a null text, or when the file cannot be written; the entry then
+ * holds until the library is unloaded. Does not connect. */
 MORWICK_API int32_t ConfigSet(const char* name, const char* value);
 
 /* Where documents of a kind are printed from now on: 0 as the device is set, 1 into its memory, 2 on paper.
