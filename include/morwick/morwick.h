@@ -12,7 +12,8 @@
  *   p  writes into the caller's buffer and returns the code;
  *   x  returns the value itself, a text in one buffer of the library that the next x-form overwrites, and leaves the
  *      code for LastError;
- *   s  is the p-form, but writes the caller's buffer only on success, and also leaves the code for LastError. */
+ *   s  is the p-form, but writes a text into the caller's buffer only on success, and also leaves the code for
+ *      LastError; a number is written as the p-form writes it. */
 #ifndef MORWICK_H
 #define MORWICK_H
 
