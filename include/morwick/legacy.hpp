@@ -107,7 +107,8 @@ MORWICK_API bool PoprawnaLiczbaZmiennoprzecinkowa(std::string& text, MorwickULon
 // ---------------------------------------------------------------------------------------------------------------------
 // The link
 
-/// Sends `data[1]` to `data[len]` over the open link as they are; `data[0]` is not used.
+/// Sends `data[1]` to `data[len]` over the open link as they are; `data[0]` is not used. With `len` 0, `data` may be
+/// null.
 MORWICK_API bool PoslanoCiagBajtow(unsigned char* data, unsigned len);
 /// The same as `UstawieniePozostawiacOtwartyPortSzeregowy` (morwick.h).
 MORWICK_API void __StdUstawieniePozostawiacOtwartyPortSzeregowy(unsigned char keep);
