@@ -117,7 +117,8 @@ MORWICK_API void __StdUstawieniePozostawiacOtwartyPortSzeregowy(unsigned char ke
 // The log
 
 /// Logs everything (level 5), to the file and to the console. The file is never opened after the library has loaded:
-/// without one, only errors are logged, and only to the console.
+/// without one, everything goes to the console only, unless a record was meant for the missing file since the load;
+/// then only errors are logged, and only to the console.
 MORWICK_API void EnableLog();
 /// Stops both outputs; the level stays.
 MORWICK_API void DisableLog();
