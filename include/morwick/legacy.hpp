@@ -34,7 +34,8 @@ enum MozliweTrybyOtwarciaPliku : int {
 
 /// Opens a file and stores its handle, or -1.
 MORWICK_API bool OtwartoPlik(int* handle, const std::string& path, MozliweTrybyOtwarciaPliku mode);
-/// Commits and closes a file. On success it stores and returns -1; on failure it returns the unchanged handle.
+/// Commits and closes a file. On success it stores and returns -1; on failure it returns the unchanged handle. A null
+/// pointer gives -1.
 MORWICK_API int ZamknieciePliku(int* handle);
 /// 1 at the end of the file, and for a handle that is not open; else 0.
 MORWICK_API int Moje_feof(int handle);
@@ -106,7 +107,8 @@ MORWICK_API bool PoprawnaLiczbaZmiennoprzecinkowa(std::string& text, MorwickULon
 // ---------------------------------------------------------------------------------------------------------------------
 // The link
 
-/// Sends `data[1]` to `data[len]` over the open link as they are; `data[0]` is not used.
+/// Sends `data[1]` to `data[len]` over the open link as they are; `data[0]` is not used. With `len` 0, `data` may be
+/// null.
 MORWICK_API bool PoslanoCiagBajtow(unsigned char* data, unsigned len);
 /// The same as `UstawieniePozostawiacOtwartyPortSzeregowy` (morwick.h).
 MORWICK_API void __StdUstawieniePozostawiacOtwartyPortSzeregowy(unsigned char keep);
@@ -115,7 +117,8 @@ MORWICK_API void __StdUstawieniePozostawiacOtwartyPortSzeregowy(unsigned char ke
 // The log
 
 /// Logs everything (level 5), to the file and to the console. The file is never opened after the library has loaded:
-/// without one, only errors are logged, and only to the console.
+/// without one, everything goes to the console only, unless a record was meant for the missing file since the load;
+/// then only errors are logged, and only to the console.
 MORWICK_API void EnableLog();
 /// Stops both outputs; the level stays.
 MORWICK_API void DisableLog();

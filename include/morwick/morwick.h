@@ -12,7 +12,8 @@
  *   p  writes into the caller's buffer and returns the code;
  *   x  returns the value itself, a text in one buffer of the library that the next x-form overwrites, and leaves the
  *      code for LastError;
- *   s  is the p-form, but writes the caller's buffer only on success, and also leaves the code for LastError. */
+ *   s  is the p-form, but writes a text into the caller's buffer only on success, and also leaves the code for
+ *      LastError; a number is written as the p-form writes it. */
 #ifndef MORWICK_H
 #define MORWICK_H
 
@@ -43,7 +44,8 @@ MORWICK_API int32_t CommunicationEnd(void);
 /* The protocol of the next connections: 0 detect, 2 STX text frames, any other number the byte protocol. */
 MORWICK_API int32_t forceProtocol(int32_t protocol);
 
-/* Byte protocol: leaves out the status checks around each item, until the receipt or the connection ends. */
+/* Byte protocol: leaves out the status checks around each item, until the next receipt end, ClosePort or
+ * CommunicationEnd. */
 MORWICK_API int32_t OptimizeTransmission(void);
 
 /* Opens the link without looking for a device; time-outs are in seconds. After a TCP connection it opens that again. */
@@ -78,7 +80,7 @@ MORWICK_API int32_t sDllAuthor(char* author);
 
 /* The code of the last x- or s-form, or of a later failure that a p-form recorded: many failed exchanges, and a call
  * that did not fit the document, such as a line without a receipt. A p-form that succeeds does not, as a rule, clear
- * it. Reading it sets it back to 0, and CommunicationInit and CommunicationInit2 start by clearing it. */
+ * it. Reading it sets it back to 0, and CommunicationInit and CommunicationInit2 clear it before they connect. */
 MORWICK_API int32_t LastError(void);
 
 /* The Polish description of a result code; the buffer takes 1024 bytes. Returns the low byte of `errNo` itself. When an
@@ -150,9 +152,10 @@ MORWICK_API int32_t setTextScreenSaver(void);
  * there gives the empty text and MORWICK_E_BAD_VALUE, a null name MORWICK_E_INTERNAL. Does not connect. */
 MORWICK_API int32_t ConfigGet(const char* name, char* value);
 
-/* Stores an entry and rewrites config.txt; a printout or logging key takes effect at once. MORWICK_E_BAD_VALUE, with
- * nothing changed, for a name or value with CR, LF or "=". MORWICK_E_INTERNAL for a null text, or when the file
- * cannot be written; the entry then holds until the library is unloaded. Does not connect. */
+/* Stores an entry and rewrites config.txt; a printout key, LogToConsole, LogToFile and LogLevel take effect at once,
+ * but a log file is opened, and old ones deleted, only at load. MORWICK_E_BAD_VALUE, with nothing changed, for a name
+ * or value with CR, LF or "=". MORWICK_E_INTERNAL for a null text, or when the file cannot be written; the entry then
+ * holds until the library is unloaded. Does not connect. */
 MORWICK_API int32_t ConfigSet(const char* name, const char* value);
 
 /* Where documents of a kind are printed from now on: 0 as the device is set, 1 into its memory, 2 on paper.
@@ -170,7 +173,8 @@ MORWICK_API int32_t SetPrintoutForOnePrint(int32_t method);
  *
  * The lines of a receipt give MORWICK_E_NO_RECEIPT when none is open. A text with STX, ETX or a line feed, or for an
  * STX device with any of the bytes 0x1C to 0x1F, gives MORWICK_E_UNPRINTABLE_TEXT and is not sent. A device of the byte
- * protocol answers a line that it refuses by cancelling the receipt: MORWICK_E_RECEIPT_CANCELLED.
+ * protocol answers a line that it refuses by cancelling the receipt: MORWICK_E_RECEIPT_CANCELLED, or the code of what
+ * the library found wrong with the line (202 to 209, 227).
  */
 
 /* A rate is in hundredths of a per cent; 25500 stands for a rate that is not defined, and 10000 for the exempt one. */
