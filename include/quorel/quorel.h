@@ -19,7 +19,8 @@ enum {
     /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. */
     QREL_CHECK_STATUS = 1,
     /** After a command that the printer rejected, fetch its error number and return that; -1 for a number that the
-     * driver has no text for. */
+     * driver has no text for, but the result as it was for the number 0. A closing whose own status check fetched the
+     * number gives -1 all the same: qrel_get_last_error tells the number. */
     QREL_FETCH_ERROR = 2,
     /** Forget the last document. On a code that opens one: have its closing compared with the printer's totals. */
     QREL_COMPARE_AMOUNTS = 4
@@ -63,7 +64,8 @@ QUOREL_API int qrel_close(void);
  * `size` matters only for an answer record that ends in an open text: see QREL_OPEN_TEXT_SIZE.
  * Returns 0, -1 for a failure, or with QREL_FETCH_ERROR the printer's error number. Without flags, 0 from a code that
  * sends a command says only that it was sent, and 0 from a code that reads an answer that its record was filled. A
- * code that closes a document asks for the status whatever the flags: 0 only when the printer accepted the closing. */
+ * code that closes a document asks for the status whatever the flags: 0 only when the printer accepted the closing. The
+ * codes of a whole document go by the printer's totals instead: 0 when they grew by the document. */
 QUOREL_API int qrel_ioctrl(int code, void* data, int size, int flags);
 
 /** Copies out what the last status check and error fetch found. Needs no qrel_init. Returns 1; 0 for a null `out`. */
