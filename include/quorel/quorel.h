@@ -44,7 +44,7 @@ QUOREL_API int qrel_disable_log(void);
 /** Adds a line to the log of the open connection. Returns 1 when it was written, else 0. */
 QUOREL_API int qrel_log_msg(const char* text);
 
-/** Opens `port` (cut to 9 characters) as 8N1 without flow control. Returns 1 or 0, as all open functions do. */
+/** Opens `port` (cut to 9 characters) as 8N1 with a flowControl of 0. Returns 1 or 0, as all open functions do. */
 QUOREL_API int qrel_open_serial(const char* port, int baud, int threaded);
 
 /** Opens a serial port with the given settings. Every open function first closes an earlier connection. */
