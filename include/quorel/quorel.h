@@ -22,7 +22,8 @@ enum {
      * driver has no text for, but the result as it was for the number 0. A closing whose own status check fetched the
      * number gives -1 all the same: qrel_get_last_error tells the number. */
     QREL_FETCH_ERROR = 2,
-    /** Forget the last document. On a code that opens one: have its closing compared with the printer's totals. */
+    /** Forget the last document and the last status. On a code that opens a document: have its closing compared with
+     * the printer's totals. */
     QREL_COMPARE_AMOUNTS = 4
 };
 
