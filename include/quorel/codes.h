@@ -156,7 +156,7 @@ enum QuorelCode {
     QREL_DOCUMENT_FINISH = 700,             /**< "28;n$z", Code700Record */
     QREL_RECEIPT_CANCEL = 203,              /**< "0$e", ReceiptCancelRecord */
     QREL_WHOLE_RECEIPT = 214,               /**< WholeReceiptRecord; always compared */
-    QREL_CHECK_DOCUMENT_TOTAL = 215,        /**< 0 when the printer recorded the last compared document */
+    QREL_CHECK_DOCUMENT_TOTAL = 215,        /**< 0 when the printer recorded the last document, a compared one */
 
     /* Invoices. */
     QREL_INVOICE_BEGIN = 300,          /**< "1;...$h", InvoiceBeginRecord */
