@@ -19,7 +19,7 @@ enum {
     /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. */
     QREL_CHECK_STATUS = 1,
     /** After a command that the printer rejected, fetch its error number and return that; -1 for a number that the
-     * driver has no text for, but the result as it was for the number 0. A closing whose own status check fetched the
+     * driver has no text for, and for the number 0 the result as it was. A closing whose own status check fetched the
      * number gives -1 all the same: qrel_get_last_error tells the number. */
     QREL_FETCH_ERROR = 2,
     /** Forget the last document and the last status. On a code that opens a document: have its closing compared with
@@ -48,7 +48,8 @@ QUOREL_API int qrel_log_msg(const char* text);
 /** Opens `port` (cut to 9 characters) as 8N1 with a flowControl of 0. Returns 1 or 0, as all open functions do. */
 QUOREL_API int qrel_open_serial(const char* port, int baud, int threaded);
 
-/** Opens a serial port with the given settings. Every open function first closes an earlier connection. */
+/** Opens a serial port with the given settings. Every open function first closes an earlier connection, but for a
+ * null argument, which gives 0 and leaves the connection as it was. */
 QUOREL_API int qrel_open_serial_ex(const SerialSettings* settings);
 
 /** Connects to a dotted IPv4 address (names are not resolved), with a reply time-out of 5 seconds. */
