@@ -134,7 +134,8 @@ enum QuorelCode {
     QREL_CASH_IN = 112,                 /**< "#i", Code112Record */
     QREL_CASH_OUT = 113,                /**< "#d", Code112Record */
 
-    /* Receipts. A closing marked "compared" always checks the status, and the totals after QREL_COMPARE_AMOUNTS. */
+    /* Receipts. A closing marked "compared" always checks the status, and the totals after QREL_COMPARE_AMOUNTS. A
+     * whole document, "always compared", is judged by the totals alone. */
     QREL_RECEIPT_BEGIN = 200,               /**< "0;...$h", ReceiptBeginRecord */
     QREL_RECEIPT_BEGIN_VARIANT = 219,       /**< "1;...$h", ReceiptBeginRecord */
     QREL_RECEIPT_LINE = 201,                /**< "$l" or "^l", SaleLineRecord */
@@ -155,7 +156,7 @@ enum QuorelCode {
     QREL_DOCUMENT_FINISH = 700,             /**< "28;n$z", Code700Record */
     QREL_RECEIPT_CANCEL = 203,              /**< "0$e", ReceiptCancelRecord */
     QREL_WHOLE_RECEIPT = 214,               /**< WholeReceiptRecord; always compared */
-    QREL_CHECK_DOCUMENT_TOTAL = 215,        /**< 0 when the printer recorded the last compared document */
+    QREL_CHECK_DOCUMENT_TOTAL = 215,        /**< 0 when the printer recorded the last document, a compared one */
 
     /* Invoices. */
     QREL_INVOICE_BEGIN = 300,          /**< "1;...$h", InvoiceBeginRecord */

@@ -19,9 +19,11 @@ enum {
     /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. */
     QREL_CHECK_STATUS = 1,
     /** After a command that the printer rejected, fetch its error number and return that; -1 for a number that the
-     * driver has no text for. */
+     * driver has no text for, and for the number 0 the result as it was. A closing whose own status check fetched the
+     * number gives -1 all the same: qrel_get_last_error tells the number. */
     QREL_FETCH_ERROR = 2,
-    /** Forget the last document. On a code that opens one: have its closing compared with the printer's totals. */
+    /** Forget the last document and the last status. On a code that opens a document: have its closing compared with
+     * the printer's totals. */
     QREL_COMPARE_AMOUNTS = 4
 };
 
@@ -43,10 +45,11 @@ QUOREL_API int qrel_disable_log(void);
 /** Adds a line to the log of the open connection. Returns 1 when it was written, else 0. */
 QUOREL_API int qrel_log_msg(const char* text);
 
-/** Opens `port` (cut to 9 characters) as 8N1 without flow control. Returns 1 or 0, as all open functions do. */
+/** Opens `port` (cut to 9 characters) as 8N1 with a flowControl of 0. Returns 1 or 0, as all open functions do. */
 QUOREL_API int qrel_open_serial(const char* port, int baud, int threaded);
 
-/** Opens a serial port with the given settings. Every open function first closes an earlier connection. */
+/** Opens a serial port with the given settings. Every open function first closes an earlier connection, but for a
+ * null argument, which gives 0 and leaves the connection as it was. */
 QUOREL_API int qrel_open_serial_ex(const SerialSettings* settings);
 
 /** Connects to a dotted IPv4 address (names are not resolved), with a reply time-out of 5 seconds. */
@@ -63,7 +66,8 @@ QUOREL_API int qrel_close(void);
  * `size` matters only for an answer record that ends in an open text: see QREL_OPEN_TEXT_SIZE.
  * Returns 0, -1 for a failure, or with QREL_FETCH_ERROR the printer's error number. Without flags, 0 from a code that
  * sends a command says only that it was sent, and 0 from a code that reads an answer that its record was filled. A
- * code that closes a document asks for the status whatever the flags: 0 only when the printer accepted the closing. */
+ * code that closes a document asks for the status whatever the flags: 0 only when the printer accepted the closing. The
+ * codes of a whole document go by the printer's totals instead: 0 when they grew by the document. */
 QUOREL_API int qrel_ioctrl(int code, void* data, int size, int flags);
 
 /** Copies out what the last status check and error fetch found. Needs no qrel_init. Returns 1; 0 for a null `out`. */

@@ -307,7 +307,8 @@ typedef struct Code86Record {
     char text[262144];
 } Code86Record;
 
-/** `mode` 0 reads value1 to value3; 1 and 2 read replyKind and, when that is 0, value1, value2 and value4. */
+/** `mode` 0 reads value1 to value3; 1 and 2 read replyKind and, when that is 0, value1, value2 and value4. Another
+ * mode reads nothing, and so do 1 and 2 when no replyKind stands before "?EDB". */
 typedef struct EdbRecord {
     int32_t mode;
     int32_t value1;

@@ -10,7 +10,8 @@
  * up to the `size` given to qrel_ioctrl, or up to this many bytes when `size` does not reach the field. */
 enum { QREL_OPEN_TEXT_SIZE = 256 };
 
-/** The bits of SerialSettings.flowControl; the first wins when both are set. */
+/** The bits of SerialSettings.flowControl; the first wins when both are set. With neither, DTR and RTS are held off
+ * and a CTS handshake that the port already had stays on. */
 enum { QREL_FLOW_HARDWARE = 1, QREL_FLOW_XON_XOFF = 2 };
 
 typedef struct SerialSettings {

@@ -71,7 +71,8 @@ typedef struct Code110Record {
     char secondText[QREL_OPEN_TEXT_SIZE];
 } Code110Record;
 
-/** The counts are sent as given, the entries as far as their arrays reach. */
+/** The counts are sent as given, the entries as far as their arrays reach. An itemCount above a million sends
+ * nothing. */
 typedef struct Code111Record {
     int32_t firstListCount;
     int32_t secondListCount;

@@ -17,7 +17,8 @@ enum {
 /** The values of SaleLineRecord.lineForm; any other sends neither of the two texts. */
 enum { QREL_LINE_WITH_DESCRIPTION = 0, QREL_LINE_WITH_EXTRA_TEXT = 1 };
 
-/** The value of Code213Record.endVariant that sends sums in place of the lists. */
+/** The value of Code213Record.endVariant that sends each list of slots that has any as one empty slot with the sum of
+ * its amounts, the sum only when it is above 0, and leaves out the entries and the end lines. */
 enum { QREL_END_VARIANT_SUMMARY = 3 };
 
 /** The values of WholeReceiptRecord.closingMode; any other leaves the receipt open. */
@@ -112,7 +113,7 @@ typedef struct Code216Record {
 
 typedef struct Code218Record {
     char text[104];
-    int32_t kind; /**< 3 also sends the numbers */
+    int32_t kind; /**< 3 also sends the numbers, thirdNumber only when firstNumber is not 0 */
     int32_t firstNumber;
     int32_t secondNumber;
     int32_t thirdNumber;
@@ -167,7 +168,7 @@ typedef struct ReceiptCancelRecord {
     char secondCancelText[QREL_OPEN_TEXT_SIZE];
 } ReceiptCancelRecord;
 
-/** The counts are sent as given, the entries and slots as far as their arrays reach. */
+/** But for the summary variant, the counts are sent as given, the entries and slots as far as their arrays reach. */
 typedef struct Code213Record {
     int32_t endLineCount;
     int32_t endVariant;
