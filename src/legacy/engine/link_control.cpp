@@ -182,6 +182,7 @@ void SleepMs(int32_t milliseconds) {
 void resetLinkControl() {
     LegacyLinkOpen = AdapterBaudSwitchPending = false;
     ReceivedByteCount = 0;
+    openedKind = LinkKind::Serial;
 }
 
 }  // namespace morw::legacy
