@@ -359,8 +359,8 @@ MORWICK_API int32_t pInvoiceBeginEx(const char* number, const char* description,
  */
 
 /* Begins a printout from the device's template `number`, 0 to 99; 99 is free text, the only one of models 21 to 28.
- * The other three forms also choose where it is printed, until NonFiscalPrintoutEnd. Like its lines and its end, it
- * gives MORWICK_E_RECEIPT_OPEN during a receipt. */
+ * The other three forms also choose where an STX device prints its free text, until NonFiscalPrintoutEnd. Like its
+ * lines and its end, it gives MORWICK_E_RECEIPT_OPEN during a receipt. */
 MORWICK_API int32_t NonFiscalPrintoutBegin(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginViaDeviceSettingsPrint(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginInternalPrint(int32_t number);
@@ -368,7 +368,7 @@ MORWICK_API int32_t NonFiscalPrintoutBeginPaperPrint(int32_t number);
 
 /* Begins the most general printout that the connected model has: template 93 or free text, or MORWICK_E_NOT_SUPPORTED.
  * From model 15 on it does not connect, and the lines and the end keep the way of the last NonFiscalPrintoutBegin: raw
- * bytes, unless that began template 99. The "File" form prints on paper. */
+ * bytes, unless that began template 99 on an STX device. The "File" form prints on paper. */
 MORWICK_API int32_t universalNonFiscalPrintoutBegin(void);
 MORWICK_API int32_t universalNonFiscalPrintoutBeginInternalPrint(void);
 MORWICK_API int32_t universalNonFiscalPrintoutBeginFilePrint(void);
