@@ -496,8 +496,9 @@ MORWICK_API int32_t ReadConfigBytes(int32_t group, int32_t* byte1, int32_t* byte
 MORWICK_API int32_t WriteConfigBytes(int32_t byte1, int32_t byte2, int32_t byte3, int32_t byte4);
 
 /* Loads the logo from a BMP file. An STX device gets the file as it is; its name must end in ".bmp", and
- * MORWICK_E_PARAMETER stands for a missing file too. Models 13 and 14 need 130560 bytes of picture, the other models
- * of the byte protocol 192 x 64 points of one bit: MORWICK_E_CANNOT_OPEN_FILE, MORWICK_E_BAD_BITMAP. */
+ * MORWICK_E_PARAMETER stands for a missing file too. Models 13 and 14 need 130560 bytes of picture, models 8 to 12,
+ * 15 to 20, 35, 36 and 46 192 x 64 points of one bit: MORWICK_E_CANNOT_OPEN_FILE, MORWICK_E_BAD_BITMAP. The other
+ * models of the byte protocol then give MORWICK_E_NOT_ON_THIS_MODEL. */
 MORWICK_API int32_t pWriteLogo(const char* path);
 
 /* The three lines under every receipt. The byte protocol cuts them to 40 characters; an STX device gets them in the
