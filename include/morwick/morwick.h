@@ -321,7 +321,8 @@ MORWICK_API int32_t PaymentAuthorization(int32_t amount, int32_t* result);
 MORWICK_API int32_t UserLogin(const char* user, const char* password);
 
 /* Takes an advance, or a discount on an item sold earlier, off the open receipt; `taxRate` is 1 to 7.
- * MORWICK_E_BAD_VALUE for an argument that the device cannot take, MORWICK_E_NOT_SUPPORTED in the byte protocol. */
+ * MORWICK_E_BAD_VALUE for an amount or a rate that the device cannot take, MORWICK_E_NOT_SUPPORTED in the byte
+ * protocol. The device itself judges the length of `description`. */
 MORWICK_API int32_t SettleAdvance(const char* description, int32_t amount, int32_t taxRate);
 MORWICK_API int32_t DiscountOnSoldItem(const char* description, int32_t amount, int32_t taxRate);
 
