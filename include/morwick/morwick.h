@@ -241,8 +241,8 @@ MORWICK_API int32_t PrintSubtotal(void);
  * takes 42 at most, and only models 13 and 14 from program version 3 take it at all: MORWICK_E_NOT_ON_THIS_MODEL. */
 MORWICK_API int32_t pReceiptPurchaserNIP(const char* nip);
 
-/* Cancels the open receipt or invoice; MORWICK_E_RECEIPT_CANCELLED when the device already has. Payments and lines that
- * were collected for it stay for the next one. */
+/* Cancels the open receipt or invoice; on the byte protocol MORWICK_E_RECEIPT_CANCELLED when the device already has.
+ * Payments and lines that were collected for it stay for the next one. */
 MORWICK_API int32_t ReceiptCancel(void);
 
 /* Why the device cancelled the last receipt: its code and a Polish text. The buffer takes 151 bytes. */
