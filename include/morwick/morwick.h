@@ -630,7 +630,8 @@ MORWICK_API int32_t ReadFiscalMemoryDataI(const uint64_t* address, char* data);
 MORWICK_API int32_t ReadProtectedMemoryDataI(const uint64_t* address, char* data);
 
 /* Models 29 to 45: the three addresses and the protection value that describe a memory. A text takes 17 bytes; the
- * forms that end in I give the addresses as numbers, all 0 after a failure. A null pointer gives MORWICK_E_BAD_VALUE. */
+ * forms that end in I give the addresses as numbers, all 0 after a failure. A null pointer gives
+ * MORWICK_E_BAD_VALUE. */
 MORWICK_API int32_t ReadFiscalMemoryInformation(char* address1, char* address2, char* address3,
                                                 int32_t* memoryProtected);
 MORWICK_API int32_t ReadProtectedMemoryInformation(char* address1, char* address2, char* address3,
