@@ -456,7 +456,8 @@ MORWICK_API int32_t pReadUniqueNumber(char* number);
 MORWICK_API char* xReadUniqueNumber(void);
 MORWICK_API int32_t sReadUniqueNumber(char* number);
 
-/* The sales of all rates, in grosze, as a decimal text; the buffer takes 13 bytes. MORWICK_E_NO_VAT_RATES. */
+/* The sales of all rates, in grosze, as a decimal text; the buffer takes 13 bytes. On the byte protocol
+ * MORWICK_E_NO_VAT_RATES when no rate is defined. */
 MORWICK_API int32_t pReadTotal(char* total);
 MORWICK_API char* xReadTotal(void);
 MORWICK_API int32_t sReadTotal(char* total);
