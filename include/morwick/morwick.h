@@ -198,7 +198,8 @@ MORWICK_API int32_t ReceiptConditions(void);
 MORWICK_API int32_t ReceiptBegin(void);
 MORWICK_API int32_t ReceiptToEJBegin(void);
 
-/* The same, choosing where an STX device prints. The choice holds until a receipt ends, also across a cancel. */
+/* The same, choosing where an STX device prints. The choice holds until a receipt ends, also across a cancel; a daily
+ * report and the end of a non-fiscal printout drop it too. */
 MORWICK_API int32_t ReceiptBeginViaDeviceSettingsPrint(void);
 MORWICK_API int32_t ReceiptBeginInternalPrint(void);
 MORWICK_API int32_t ReceiptBeginPaperPrint(void);
