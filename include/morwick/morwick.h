@@ -222,7 +222,7 @@ MORWICK_API int32_t pReceiptItemEx(int32_t sale, const char* name, int32_t taxRa
 MORWICK_API int32_t PackageItem(int32_t parameter, int32_t number, int32_t quantity, int32_t price);
 
 /* The same by name. On the byte protocol the name must be a number; any other cancels the receipt and gives
- * MORWICK_E_TOO_MANY_PACKAGES. */
+ * MORWICK_E_TOO_MANY_PACKAGES. An STX device gets the line without a check for an open receipt. */
 MORWICK_API int32_t PackageItemWithName(int32_t parameter, const char* name, int32_t quantity, int32_t price);
 
 /* A discount (`discount` 1) or surcharge (0) of an amount on the last item. */
@@ -233,7 +233,8 @@ MORWICK_API int32_t PercentDiscountOrSurcharge(int32_t discount, int32_t percent
 
 /* STX devices: a discount (`kind` 1) or surcharge (0) on the subtotal; `applied` 0 takes one back. `value` is an amount
  * or, with `isAmount` 0, hundredths of a per cent; 0 sends nothing. `rate` 1 to 7 confines it to one VAT rate,
- * `isAdvance` marks it as an advance, and `name`, which may be null, is printed with it. Does not connect. */
+ * `isAdvance` marks it as an advance, and `name`, which may be null, is printed with it. Does not connect, or check
+ * for an open receipt. */
 MORWICK_API int32_t discountOrSurchargeToSubtotalSTX(int32_t kind, int32_t value, int32_t applied, int32_t isAmount,
                                                      int32_t rate, int32_t isAdvance, const char* name);
 
@@ -371,8 +372,9 @@ MORWICK_API int32_t NonFiscalPrintoutBeginInternalPrint(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginPaperPrint(int32_t number);
 
 /* Begins the most general printout that the connected model has: template 93 or free text, or MORWICK_E_NOT_SUPPORTED.
- * From model 15 on it does not connect, and the lines and the end keep the way of the last NonFiscalPrintoutBegin: raw
- * bytes, unless that began template 99 on an STX device. The "File" form prints on paper. */
+ * From model 15 on it does not connect or refuse during a receipt, and the lines and the end keep the way of the last
+ * NonFiscalPrintoutBegin: raw bytes, unless that began template 99 on an STX device. The "File" form prints on paper.
+ */
 MORWICK_API int32_t universalNonFiscalPrintoutBegin(void);
 MORWICK_API int32_t universalNonFiscalPrintoutBeginInternalPrint(void);
 MORWICK_API int32_t universalNonFiscalPrintoutBeginFilePrint(void);
@@ -387,7 +389,8 @@ MORWICK_API int32_t pNonFiscalPrintoutLine(int32_t number, const char* text, int
 MORWICK_API int32_t pAddNonFiscalPrintoutLine(const char* text);
 
 /* From model 15 on: a line of free text with one or two texts, each in a style counted from 0. `second` may be null;
- * the device then gets `layout` in its place. The texts are not converted. Does not connect. */
+ * the device then gets `layout` in its place. The texts are not converted. Does not connect, or refuse during a
+ * receipt. */
 MORWICK_API int32_t addNonFiscalPrintoutLineSTX(const char* first, const char* second, uint32_t layout, uint32_t flag,
                                                 int32_t firstStyle, int32_t secondStyle);
 
