@@ -242,7 +242,8 @@ MORWICK_API int32_t discountOrSurchargeToSubtotalSTX(int32_t kind, int32_t value
 MORWICK_API int32_t PrintSubtotal(void);
 
 /* The purchaser's tax number: up to 84 characters, MORWICK_E_BAD_VALUE beyond. On the byte protocol a model below 15
- * takes 42 at most, and only models 13 and 14 from program version 3 take it at all: MORWICK_E_NOT_ON_THIS_MODEL. */
+ * takes 42 at most, and only models 13 and 14 from program version 3 take it at all: MORWICK_E_NOT_ON_THIS_MODEL.
+ * It is sent whether or not a receipt is open. */
 MORWICK_API int32_t pReceiptPurchaserNIP(const char* nip);
 
 /* Cancels the open receipt or invoice; on the byte protocol MORWICK_E_RECEIPT_CANCELLED when the device already has.
