@@ -173,10 +173,10 @@ MORWICK_API int32_t SetPrintoutForOnePrint(int32_t method);
 /* ------------------------------------------------------------------------------------------------------------------
  * Receipts
  *
- * The lines of a receipt give MORWICK_E_NO_RECEIPT when none is open. A text with STX, ETX or a line feed, or for an
- * STX device with any of the bytes 0x1C to 0x1F, gives MORWICK_E_UNPRINTABLE_TEXT and is not sent. A device of the byte
- * protocol answers a line that it refuses by cancelling the receipt: MORWICK_E_RECEIPT_CANCELLED, or the code of what
- * the library found wrong with the line (202 to 209, 227).
+ * The lines of a receipt give MORWICK_E_NO_RECEIPT when none is open. An item's name with STX, ETX or a line feed, and
+ * for an STX device any text with STX, ETX or one of the bytes 0x1C to 0x1F, gives MORWICK_E_UNPRINTABLE_TEXT and is
+ * not sent. A device of the byte protocol answers a line that it refuses by cancelling the receipt:
+ * MORWICK_E_RECEIPT_CANCELLED, or the code of what the library found wrong with the line (202 to 209, 227).
  */
 
 /* A rate is in hundredths of a per cent; 25500 stands for a rate that is not defined, and 10000 for the exempt one. */
