@@ -104,7 +104,8 @@ MORWICK_API int32_t ClearDebugMode(void);
 
 /* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. On the
  * byte protocol a model that does not tell its version leaves `programVersion` as it was; for an identified STX
- * device it gets the version that the library holds, also when the model does not tell one. */
+ * device it gets the version that the library holds, which for a model that does not tell one is that of the last
+ * device that did since the library was loaded, or 1. */
 MORWICK_API int32_t DeviceType(int32_t* modelCode, int32_t* programVersion);
 MORWICK_API int32_t xDeviceType(void);
 MORWICK_API int32_t xProgramVersion(void);
