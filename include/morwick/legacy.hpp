@@ -123,7 +123,8 @@ MORWICK_API void EnableLog();
 /// Stops both outputs; the level stays.
 MORWICK_API void DisableLog();
 
-/// Each writes one record of the host's own. A null text counts as an empty one.
+/// Each writes one record of the host's own: an error at every level, a debug record from level 4, a trace record
+/// from level 3. A null text counts as an empty one.
 MORWICK_API void logError(const char* message, const char* className, const char* method);
 MORWICK_API void logDebug(const char* message, const char* className, const char* method);
 MORWICK_API void logTrace(const char* message, const char* className, const char* method);

@@ -102,8 +102,10 @@ MORWICK_API int32_t ClearDebugMode(void);
  * The device and its state
  */
 
-/* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. A model
- * that does not tell its version leaves `programVersion` as it was. */
+/* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. On the
+ * byte protocol a model that does not tell its version leaves `programVersion` as it was; for an identified STX
+ * device it gets the version that the library holds, which for a model that does not tell one is that of the last
+ * device that did since the library was loaded, or 1. */
 MORWICK_API int32_t DeviceType(int32_t* modelCode, int32_t* programVersion);
 MORWICK_API int32_t xDeviceType(void);
 MORWICK_API int32_t xProgramVersion(void);
@@ -130,7 +132,8 @@ MORWICK_API int32_t PrintControl(int32_t check);
  * Texts and amounts; none of these talks to the device
  */
 
-/* Returns how many of the first 28 characters are letters, digits or one of % , . / \ (a count, not a code). */
+/* Returns how many of the first 28 characters are letters, digits or one of % , . / \ (a count, not a code). The
+ * s-form also leaves the count for LastError. */
 MORWICK_API int32_t pCharsInArticleName(const char* name);
 MORWICK_API int32_t sCharsInArticleName(const char* name);
 
@@ -171,10 +174,10 @@ MORWICK_API int32_t SetPrintoutForOnePrint(int32_t method);
 /* ------------------------------------------------------------------------------------------------------------------
  * Receipts
  *
- * The lines of a receipt give MORWICK_E_NO_RECEIPT when none is open. A text with STX, ETX or a line feed, or for an
- * STX device with any of the bytes 0x1C to 0x1F, gives MORWICK_E_UNPRINTABLE_TEXT and is not sent. A device of the byte
- * protocol answers a line that it refuses by cancelling the receipt: MORWICK_E_RECEIPT_CANCELLED, or the code of what
- * the library found wrong with the line (202 to 209, 227).
+ * The lines of a receipt give MORWICK_E_NO_RECEIPT when none is open. An item's name with STX, ETX or a line feed, and
+ * for an STX device any text with STX, ETX or one of the bytes 0x1C to 0x1F, gives MORWICK_E_UNPRINTABLE_TEXT and is
+ * not sent. A device of the byte protocol answers a line that it refuses by cancelling the receipt:
+ * MORWICK_E_RECEIPT_CANCELLED, or the code of what the library found wrong with the line (202 to 209, 227).
  */
 
 /* A rate is in hundredths of a per cent; 25500 stands for a rate that is not defined, and 10000 for the exempt one. */
@@ -196,7 +199,8 @@ MORWICK_API int32_t ReceiptConditions(void);
 MORWICK_API int32_t ReceiptBegin(void);
 MORWICK_API int32_t ReceiptToEJBegin(void);
 
-/* The same, choosing where an STX device prints. The choice holds until a receipt ends, also across a cancel. */
+/* The same, choosing where an STX device prints. The choice holds until a receipt ends, also across a cancel; a daily
+ * report and the end of a non-fiscal printout drop it too. */
 MORWICK_API int32_t ReceiptBeginViaDeviceSettingsPrint(void);
 MORWICK_API int32_t ReceiptBeginInternalPrint(void);
 MORWICK_API int32_t ReceiptBeginPaperPrint(void);
@@ -219,7 +223,7 @@ MORWICK_API int32_t pReceiptItemEx(int32_t sale, const char* name, int32_t taxRa
 MORWICK_API int32_t PackageItem(int32_t parameter, int32_t number, int32_t quantity, int32_t price);
 
 /* The same by name. On the byte protocol the name must be a number; any other cancels the receipt and gives
- * MORWICK_E_TOO_MANY_PACKAGES. */
+ * MORWICK_E_TOO_MANY_PACKAGES. An STX device gets the line without a check for an open receipt. */
 MORWICK_API int32_t PackageItemWithName(int32_t parameter, const char* name, int32_t quantity, int32_t price);
 
 /* A discount (`discount` 1) or surcharge (0) of an amount on the last item. */
@@ -230,7 +234,8 @@ MORWICK_API int32_t PercentDiscountOrSurcharge(int32_t discount, int32_t percent
 
 /* STX devices: a discount (`kind` 1) or surcharge (0) on the subtotal; `applied` 0 takes one back. `value` is an amount
  * or, with `isAmount` 0, hundredths of a per cent; 0 sends nothing. `rate` 1 to 7 confines it to one VAT rate,
- * `isAdvance` marks it as an advance, and `name`, which may be null, is printed with it. Does not connect. */
+ * `isAdvance` marks it as an advance, and `name`, which may be null, is printed with it. Does not connect, or check
+ * for an open receipt. */
 MORWICK_API int32_t discountOrSurchargeToSubtotalSTX(int32_t kind, int32_t value, int32_t applied, int32_t isAmount,
                                                      int32_t rate, int32_t isAdvance, const char* name);
 
@@ -238,11 +243,12 @@ MORWICK_API int32_t discountOrSurchargeToSubtotalSTX(int32_t kind, int32_t value
 MORWICK_API int32_t PrintSubtotal(void);
 
 /* The purchaser's tax number: up to 84 characters, MORWICK_E_BAD_VALUE beyond. On the byte protocol a model below 15
- * takes 42 at most, and only models 13 and 14 from program version 3 take it at all: MORWICK_E_NOT_ON_THIS_MODEL. */
+ * takes 42 at most, and only models 13 and 14 from program version 3 take it at all: MORWICK_E_NOT_ON_THIS_MODEL.
+ * It is sent whether or not a receipt is open. */
 MORWICK_API int32_t pReceiptPurchaserNIP(const char* nip);
 
-/* Cancels the open receipt or invoice; MORWICK_E_RECEIPT_CANCELLED when the device already has. Payments and lines that
- * were collected for it stay for the next one. */
+/* Cancels the open receipt or invoice; on the byte protocol MORWICK_E_RECEIPT_CANCELLED when the device already has.
+ * Payments and lines that were collected for it stay for the next one. */
 MORWICK_API int32_t ReceiptCancel(void);
 
 /* Why the device cancelled the last receipt: its code and a Polish text. The buffer takes 151 bytes. */
@@ -321,7 +327,8 @@ MORWICK_API int32_t PaymentAuthorization(int32_t amount, int32_t* result);
 MORWICK_API int32_t UserLogin(const char* user, const char* password);
 
 /* Takes an advance, or a discount on an item sold earlier, off the open receipt; `taxRate` is 1 to 7.
- * MORWICK_E_BAD_VALUE for an argument that the device cannot take, MORWICK_E_NOT_SUPPORTED in the byte protocol. */
+ * MORWICK_E_BAD_VALUE for an amount or a rate that the device cannot take, MORWICK_E_NOT_SUPPORTED in the byte
+ * protocol. The device itself judges the length of `description`. */
 MORWICK_API int32_t SettleAdvance(const char* description, int32_t amount, int32_t taxRate);
 MORWICK_API int32_t DiscountOnSoldItem(const char* description, int32_t amount, int32_t taxRate);
 
@@ -359,16 +366,17 @@ MORWICK_API int32_t pInvoiceBeginEx(const char* number, const char* description,
  */
 
 /* Begins a printout from the device's template `number`, 0 to 99; 99 is free text, the only one of models 21 to 28.
- * The other three forms also choose where it is printed, until NonFiscalPrintoutEnd. Like its lines and its end, it
- * gives MORWICK_E_RECEIPT_OPEN during a receipt. */
+ * The other three forms also choose where an STX device prints its free text, until NonFiscalPrintoutEnd. Like its
+ * lines and its end, it gives MORWICK_E_RECEIPT_OPEN during a receipt. */
 MORWICK_API int32_t NonFiscalPrintoutBegin(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginViaDeviceSettingsPrint(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginInternalPrint(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginPaperPrint(int32_t number);
 
 /* Begins the most general printout that the connected model has: template 93 or free text, or MORWICK_E_NOT_SUPPORTED.
- * From model 15 on it does not connect, and the lines and the end keep the way of the last NonFiscalPrintoutBegin: raw
- * bytes, unless that began template 99. The "File" form prints on paper. */
+ * From model 15 on it does not connect or refuse during a receipt, and the lines and the end keep the way of the last
+ * NonFiscalPrintoutBegin: raw bytes, unless that began template 99 on an STX device. The "File" form prints on paper.
+ */
 MORWICK_API int32_t universalNonFiscalPrintoutBegin(void);
 MORWICK_API int32_t universalNonFiscalPrintoutBeginInternalPrint(void);
 MORWICK_API int32_t universalNonFiscalPrintoutBeginFilePrint(void);
@@ -383,7 +391,8 @@ MORWICK_API int32_t pNonFiscalPrintoutLine(int32_t number, const char* text, int
 MORWICK_API int32_t pAddNonFiscalPrintoutLine(const char* text);
 
 /* From model 15 on: a line of free text with one or two texts, each in a style counted from 0. `second` may be null;
- * the device then gets `layout` in its place. The texts are not converted. Does not connect. */
+ * the device then gets `layout` in its place. The texts are not converted. Does not connect, or refuse during a
+ * receipt. */
 MORWICK_API int32_t addNonFiscalPrintoutLineSTX(const char* first, const char* second, uint32_t layout, uint32_t flag,
                                                 int32_t firstStyle, int32_t secondStyle);
 
@@ -453,7 +462,8 @@ MORWICK_API int32_t pReadUniqueNumber(char* number);
 MORWICK_API char* xReadUniqueNumber(void);
 MORWICK_API int32_t sReadUniqueNumber(char* number);
 
-/* The sales of all rates, in grosze, as a decimal text; the buffer takes 13 bytes. MORWICK_E_NO_VAT_RATES. */
+/* The sales of all rates, in grosze, as a decimal text; the buffer takes 13 bytes. On the byte protocol
+ * MORWICK_E_NO_VAT_RATES when no rate is defined. */
 MORWICK_API int32_t pReadTotal(char* total);
 MORWICK_API char* xReadTotal(void);
 MORWICK_API int32_t sReadTotal(char* total);
@@ -496,8 +506,9 @@ MORWICK_API int32_t ReadConfigBytes(int32_t group, int32_t* byte1, int32_t* byte
 MORWICK_API int32_t WriteConfigBytes(int32_t byte1, int32_t byte2, int32_t byte3, int32_t byte4);
 
 /* Loads the logo from a BMP file. An STX device gets the file as it is; its name must end in ".bmp", and
- * MORWICK_E_PARAMETER stands for a missing file too. Models 13 and 14 need 130560 bytes of picture, the other models
- * of the byte protocol 192 x 64 points of one bit: MORWICK_E_CANNOT_OPEN_FILE, MORWICK_E_BAD_BITMAP. */
+ * MORWICK_E_PARAMETER stands for a missing file too. Models 13 and 14 need 130560 bytes of picture, models 8 to 12,
+ * 15 to 20, 35, 36 and 46 192 x 64 points of one bit: MORWICK_E_CANNOT_OPEN_FILE, MORWICK_E_BAD_BITMAP. The other
+ * models of the byte protocol then give MORWICK_E_NOT_ON_THIS_MODEL. */
 MORWICK_API int32_t pWriteLogo(const char* path);
 
 /* The three lines under every receipt. The byte protocol cuts them to 40 characters; an STX device gets them in the
@@ -626,7 +637,8 @@ MORWICK_API int32_t ReadFiscalMemoryDataI(const uint64_t* address, char* data);
 MORWICK_API int32_t ReadProtectedMemoryDataI(const uint64_t* address, char* data);
 
 /* Models 29 to 45: the three addresses and the protection value that describe a memory. A text takes 17 bytes; the
- * forms that end in I give numbers, all 0 after a failure. A null pointer gives MORWICK_E_BAD_VALUE. */
+ * forms that end in I give the addresses as numbers, all 0 after a failure. A null pointer gives
+ * MORWICK_E_BAD_VALUE. */
 MORWICK_API int32_t ReadFiscalMemoryInformation(char* address1, char* address2, char* address3,
                                                 int32_t* memoryProtected);
 MORWICK_API int32_t ReadProtectedMemoryInformation(char* address1, char* address2, char* address3,
