@@ -200,7 +200,7 @@ MORWICK_API int32_t ReceiptBegin(void);
 MORWICK_API int32_t ReceiptToEJBegin(void);
 
 /* The same, choosing where an STX device prints. The choice holds until a receipt ends, also across a cancel; a daily
- * report and the end of a non-fiscal printout drop it too. */
+ * report, a non-fiscal printout's end and the forms of its begin that choose drop it too. */
 MORWICK_API int32_t ReceiptBeginViaDeviceSettingsPrint(void);
 MORWICK_API int32_t ReceiptBeginInternalPrint(void);
 MORWICK_API int32_t ReceiptBeginPaperPrint(void);
@@ -366,8 +366,8 @@ MORWICK_API int32_t pInvoiceBeginEx(const char* number, const char* description,
  */
 
 /* Begins a printout from the device's template `number`, 0 to 99; 99 is free text, the only one of models 21 to 28.
- * The other three forms also choose where an STX device prints its free text, until NonFiscalPrintoutEnd. Like its
- * lines and its end, it gives MORWICK_E_RECEIPT_OPEN during a receipt. */
+ * The other three forms also choose where an STX device prints its free text, until NonFiscalPrintoutEnd; a begin
+ * that fails ends the choice at once. Like its lines and its end, it gives MORWICK_E_RECEIPT_OPEN during a receipt. */
 MORWICK_API int32_t NonFiscalPrintoutBegin(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginViaDeviceSettingsPrint(int32_t number);
 MORWICK_API int32_t NonFiscalPrintoutBeginInternalPrint(int32_t number);

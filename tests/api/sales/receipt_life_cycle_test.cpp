@@ -75,6 +75,19 @@ TEST_F(ReceiptLifeCycle, AnStxBeginWaitsForThePrinterAndNamesTheDestination) {
     EXPECT_THAT(takeFrames(), ElementsAre("YSR|R4", "LPC", "YSR|R2", "YSR|R3", "LOR"));
 }
 
+TEST_F(ReceiptLifeCycle, APrintoutThatDidNotBeginEndsItsChoiceOfDestination) {
+    connectStx(30);
+    int32_t (*const refusedBegins[])() = {[] { return NonFiscalPrintoutBeginInternalPrint(99); },
+                                          [] { return universalNonFiscalPrintoutBeginInternalPrint(); }};
+    for (const auto begin : refusedBegins) {
+        device.next("RNP", sim::refuse(37));
+        EXPECT_EQ(begin(), 37) << "the device's own number";
+        EXPECT_EQ(ReceiptBegin(), 0);
+        EXPECT_EQ(takeFrames().back(), "LOR") << "the next customer's receipt is printed as the device is set";
+        EXPECT_EQ(ReceiptCancel(), 0);
+    }
+}
+
 TEST_F(ReceiptLifeCycle, AnStxBeginForgetsAReceiptThatTheDeviceCancelled) {
     connectStx(30);
     ASSERT_EQ(ReceiptBegin(), 0);
