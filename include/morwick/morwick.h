@@ -555,8 +555,8 @@ MORWICK_API int32_t SetHeaderNameLine(int32_t lineNo, const char* text);
  * Customer display
  *
  * The functions before pDisplayKX410 do not connect, and those of them that talk to the device need a virtual cash
- * register (models 35 to 37, 42 and 43; else MORWICK_E_NOT_SUPPORTED). Its displays are numbered 1 to 50. A null text
- * gives MORWICK_E_INTERNAL.
+ * register (models 35 to 37, 42 and 43; else MORWICK_E_NOT_SUPPORTED). Its displays are numbered 1 to 50: another
+ * number gives MORWICK_E_BAD_VALUE. A null text gives MORWICK_E_INTERNAL.
  */
 
 /* 0 when the display is there; the device refuses otherwise. */
@@ -573,7 +573,8 @@ MORWICK_API int32_t DisplayTestQRCode(int32_t displayNo, const char* code);
 MORWICK_API int32_t GetDisplayConfiguration(int32_t displayNo, char* type, char* version, char* ipAddress,
                                             int32_t* port);
 
-/* The three texts are UTF-8, of up to 4096 bytes each. With an empty address the port is left out. */
+/* The three texts are UTF-8, of up to 4096 bytes each. With an empty address the port is left out. The display's
+ * number goes to the device unchecked. */
 MORWICK_API int32_t SetDisplayConfiguration(int32_t displayNo, const char* type, const char* version,
                                             const char* ipAddress, int32_t port);
 
