@@ -11,6 +11,7 @@ using sim::EscRequest;
 using sim::Link;
 using test::le32;
 using test::padded;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -372,13 +373,17 @@ TEST_F(EscReceipt, ThePurchasersTaxNumberByModel) {
     connectEsc(13, 3);
     EXPECT_EQ(pReceiptPurchaserNIP((line + "2").c_str()), 239);
     EXPECT_EQ(LastError(), 239);
+    EXPECT_EQ(pReceiptPurchaserNIP(line.c_str()), 0);
     EXPECT_EQ(pReceiptPurchaserNIP("526"), 0);
-    EXPECT_THAT(takeCommands(), Contains(EscRequest{75, "526" + std::string(39, '\0')}));
+    EXPECT_THAT(takeCommands(),
+                AllOf(Contains(EscRequest{75, line}), Contains(EscRequest{75, "526" + std::string(39, '\0')})));
 
     connectEsc(15);
     EXPECT_EQ(pReceiptPurchaserNIP((line + "2").c_str()), 0);
     EXPECT_EQ(pReceiptPurchaserNIP("526"), 0);
-    EXPECT_THAT(takeFrames(), ElementsAre("LNP|OA" + line + ";B2", "LNP|OA526;B"));
+    EXPECT_EQ(pReceiptPurchaserNIP((line + line).c_str()), 0);
+    EXPECT_EQ(pReceiptPurchaserNIP((line + line + "2").c_str()), 239);
+    EXPECT_THAT(takeFrames(), ElementsAre("LNP|OA" + line + ";B2", "LNP|OA526;B", "LNP|OA" + line + ";B" + line));
 }
 
 TEST_F(EscReceipt, ThePurchasersTaxNumberTakesTheFormOfItsRoad) {
