@@ -213,6 +213,7 @@ TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
         openEsc(model);
         sell(1000);
         EXPECT_EQ(pFillPayment(5, "KARTA", 1, 0), 215);
+        EXPECT_EQ(pFillPayment(0, "KARTA", 1, 0), 215);
         EXPECT_EQ(pFillPayment(2, "GOTÓWKA"_cp1250.data(), 1200, 200), 0);
         EXPECT_EQ(pCurrencyPayment2(300, 1200, 200, 0, 0), 0);
         EXPECT_EQ(pCurrencyPayment1("EURO", "4,00", 1, 250, 0), 0);
