@@ -181,8 +181,14 @@ TEST_F(EscReceipt, TheDeviceAgreesWithTheTotalAfterDiscountsAndAVoid) {
 
 TEST_F(EscReceipt, TheEndWorksOutTheAmountToPay) {
     const std::tuple<int32_t, int32_t, std::vector<EscRequest>> cases[] = {
-        {10, 0, {{27, "\x0A"}, {7, le32(949)}}},          {0, 0, {{7, le32(1055)}}}, {100, 0, {{7, le32(1055)}}},
-        {55, 1, {{25, "-" + le32(55)}, {7, le32(1000)}}}, {5, 3, {{7, le32(1055)}}},
+        {10, 0, {{27, "\x0A"}, {7, le32(949)}}},
+        {0, 0, {{7, le32(1055)}}},
+        {100, 0, {{7, le32(1055)}}},
+        {55, 1, {{25, "-" + le32(55)}, {7, le32(1000)}}},
+        {5, 3, {{7, le32(1055)}}},
+        // Each rate's total is rounded on its own, up only from over half a grosz: 9.90 + 0.54, and 0.10 + 0.01.
+        {1, 0, {{27, "\x01"}, {7, le32(1044)}}},
+        {99, 0, {{27, "\x63"}, {7, le32(11)}}},
     };
     for (const auto& [value, type, commands] : cases) {
         openEsc(7);
