@@ -253,6 +253,13 @@ TEST_F(Connection, RawCommandsRunOnAPortThatWasOnlyOpened) {
     EXPECT_THAT(takeCommands(),
                 ElementsAre(EscRequest{70, bytes({7, 8})}, EscRequest{223, bytes({7})}, EscRequest{99}));
 
+    std::array<unsigned char, 255> longest{};
+    esc.accept(56, 255);
+    EXPECT_EQ(RSSequence(56, 1, 255, longest.data(), longest.data()), 0);
+    esc.answer(53, std::string(254, 'x'));
+    EXPECT_EQ(RSSequence(53, 255, 0, longest.data(), nullptr), 0);
+    EXPECT_EQ(std::string(longest.begin(), longest.end()), std::string(254, 'x') + '\0');
+    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{56, std::string(255, '\0')}, EscRequest{53}));
     EXPECT_EQ(RSSequence(70, 256, 0, answer.data(), request), 215);
     EXPECT_EQ(RSSequence2(70, 1, -1, 0, answer.data(), request), 215);
     EXPECT_EQ(RSSequence(70, 1, 0, nullptr, request), 225);

@@ -5,8 +5,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using sim::bytes;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Lt;
 
 class Status : public test::ApiTest {
 protected:
@@ -102,8 +105,9 @@ TEST_F(Status, PrintControlWaitsForABusyStxPrinterButNotForEver) {
     DisableLog();
     device.statusGroups[2] = 1;
     EXPECT_EQ(PrintControl(1), 0);
+    const platform::Milliseconds before = clock.skipped();
     EXPECT_EQ(PrintControl(0), 111);
-    EXPECT_GT(clock.skipped(), 10min);
+    EXPECT_THAT(clock.skipped() - before, AllOf(Ge(29min), Lt(30min + 1s))) << "half an hour, with the real time";
 }
 
 TEST_F(Status, PrintControlJudgesTheStatesOfAByteDevice) {
@@ -141,6 +145,7 @@ TEST_F(Status, PrintControlGivesUpOnAByteDeviceThatNeverFinishes) {
     platform::setClock(&hurrying);
     EXPECT_EQ(PrintControl(0), 111);
     platform::setClock(&clock);
+    EXPECT_THAT(hurrying.ahead, AllOf(Ge(29min), Lt(31min))) << "half an hour";
 }
 
 TEST_F(Status, IdentifiersAreReadEvenAfterAFailedCall) {

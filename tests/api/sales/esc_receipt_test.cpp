@@ -11,6 +11,7 @@ using sim::EscRequest;
 using sim::Link;
 using test::le32;
 using test::padded;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -180,8 +181,14 @@ TEST_F(EscReceipt, TheDeviceAgreesWithTheTotalAfterDiscountsAndAVoid) {
 
 TEST_F(EscReceipt, TheEndWorksOutTheAmountToPay) {
     const std::tuple<int32_t, int32_t, std::vector<EscRequest>> cases[] = {
-        {10, 0, {{27, "\x0A"}, {7, le32(949)}}},          {0, 0, {{7, le32(1055)}}}, {100, 0, {{7, le32(1055)}}},
-        {55, 1, {{25, "-" + le32(55)}, {7, le32(1000)}}}, {5, 3, {{7, le32(1055)}}},
+        {10, 0, {{27, "\x0A"}, {7, le32(949)}}},
+        {0, 0, {{7, le32(1055)}}},
+        {100, 0, {{7, le32(1055)}}},
+        {55, 1, {{25, "-" + le32(55)}, {7, le32(1000)}}},
+        {5, 3, {{7, le32(1055)}}},
+        // Each rate's total is rounded on its own, up only from over half a grosz: 9.90 + 0.54, and 0.10 + 0.01.
+        {1, 0, {{27, "\x01"}, {7, le32(1044)}}},
+        {99, 0, {{27, "\x63"}, {7, le32(11)}}},
     };
     for (const auto& [value, type, commands] : cases) {
         openEsc(7);
@@ -212,6 +219,7 @@ TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
         openEsc(model);
         sell(1000);
         EXPECT_EQ(pFillPayment(5, "KARTA", 1, 0), 215);
+        EXPECT_EQ(pFillPayment(0, "KARTA", 1, 0), 215);
         EXPECT_EQ(pFillPayment(2, "GOTÓWKA"_cp1250.data(), 1200, 200), 0);
         EXPECT_EQ(pCurrencyPayment2(300, 1200, 200, 0, 0), 0);
         EXPECT_EQ(pCurrencyPayment1("EURO", "4,00", 1, 250, 0), 0);
@@ -372,13 +380,17 @@ TEST_F(EscReceipt, ThePurchasersTaxNumberByModel) {
     connectEsc(13, 3);
     EXPECT_EQ(pReceiptPurchaserNIP((line + "2").c_str()), 239);
     EXPECT_EQ(LastError(), 239);
+    EXPECT_EQ(pReceiptPurchaserNIP(line.c_str()), 0);
     EXPECT_EQ(pReceiptPurchaserNIP("526"), 0);
-    EXPECT_THAT(takeCommands(), Contains(EscRequest{75, "526" + std::string(39, '\0')}));
+    EXPECT_THAT(takeCommands(),
+                AllOf(Contains(EscRequest{75, line}), Contains(EscRequest{75, "526" + std::string(39, '\0')})));
 
     connectEsc(15);
     EXPECT_EQ(pReceiptPurchaserNIP((line + "2").c_str()), 0);
     EXPECT_EQ(pReceiptPurchaserNIP("526"), 0);
-    EXPECT_THAT(takeFrames(), ElementsAre("LNP|OA" + line + ";B2", "LNP|OA526;B"));
+    EXPECT_EQ(pReceiptPurchaserNIP((line + line).c_str()), 0);
+    EXPECT_EQ(pReceiptPurchaserNIP((line + line + "2").c_str()), 239);
+    EXPECT_THAT(takeFrames(), ElementsAre("LNP|OA" + line + ";B2", "LNP|OA526;B", "LNP|OA" + line + ";B" + line));
 }
 
 TEST_F(EscReceipt, ThePurchasersTaxNumberTakesTheFormOfItsRoad) {

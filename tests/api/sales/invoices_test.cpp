@@ -112,6 +112,8 @@ TEST_F(Invoices, StxTextsAreJudgedBeforeAnythingIsSent) {
         EXPECT_EQ(invoice.begin(), 244) << index;
     }
     EXPECT_THAT(takeFrames(), IsEmpty());
+    EXPECT_EQ(beginFor(std::string(249, 'x').c_str()), 0);
+    EXPECT_THAT(takeFrames().back(), HasSubstr(";BA" + std::string(249, 'x') + "~B"));
 }
 
 TEST_F(Invoices, SomeModelsHaveNone) {

@@ -112,7 +112,15 @@ TEST_F(Printouts, TemplateLinesAreRawBytesInTheDevicesCodePage) {
     EXPECT_EQ(NonFiscalPrintoutEnd(), 0);
     EXPECT_THAT(takeCodes(), ElementsAre(81, 149, 149, 148, 149));
 
+    EXPECT_EQ(NonFiscalPrintoutBegin(0), 0);
+    EXPECT_EQ(pNonFiscalPrintoutLine(0, "a", 0), 0);
+    EXPECT_EQ(pNonFiscalPrintoutLine(99, "b", 0), 0);
+    EXPECT_EQ(takeRawBytes(), "00a99b");
+    EXPECT_EQ(takeCommands().back(), (EscRequest{115, "00"}));
+    EXPECT_EQ(NonFiscalPrintoutEnd(), 0);
+    EXPECT_THAT(takeCodes(), ElementsAre(81, 149, 149, 148, 149));
     EXPECT_EQ(NonFiscalPrintoutBegin(100), 215);
+    EXPECT_EQ(NonFiscalPrintoutBegin(-1), 215);
     EXPECT_EQ(pNonFiscalPrintoutLine(-1, "x", 0), 215);
     device.printerStatus = 0x02;
     EXPECT_EQ(NonFiscalPrintoutBegin(5), 109);

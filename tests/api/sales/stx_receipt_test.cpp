@@ -222,6 +222,8 @@ TEST_F(StxReceipt, OnlineModelsGetThePaymentFormThatTheNameBeginsWith) {
 TEST_F(StxReceipt, EachReceiptHasSevenPaymentLines) {
     openStx(17);
     EXPECT_EQ(pSendPayment(8, "Czek", 1, 0), 215);
+    EXPECT_EQ(pSendPayment(0, "Czek", 1, 0), 215);
+    EXPECT_EQ(pFillPayment(0, "Czek", 1, 0), 215);
     for (const int32_t code : {0, 0, 0, 215}) {
         EXPECT_EQ(pSendPayment(1, "Czek", 500, 20), code);
     }

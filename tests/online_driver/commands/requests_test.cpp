@@ -96,6 +96,7 @@ std::vector<FrameCase> parameterSets() {
         {63, epar(3), frame("3;@EPARA\xB3\r1/2/3/Z\xB3\r10/11/12/13/14/")},
         {63, epar(4), frame("4;@EPARA\xB3\r1/2/3/Z\xB3\r")},
         {51, epar(2), frame("2;?EPAR\r")},
+        {51, epar(3), frame("3;?EPAR\r")},
         {51, epar(7), frame("0;?EPAR\r")},
         {82, bytesOf(CertRecord{1, 2, 3, "\xB3"}), frame("@CERT1/2/3/\xB3\r")},
         {83, emf(0, 0), frame("0;0;@EMF\xB3\r/")},

@@ -53,6 +53,13 @@ TEST_F(Log, TruncatesALineAfter3997Bytes) {
                 ElementsAre(header[0], header[1], "MSG " + longest, "MSG " + longest + "  !!((log truncated))!!  "));
 }
 
+TEST_F(Log, TakesAFolderOfUpTo255Characters) {
+    const std::string parent = platform::pathToText(folder / "logs") + '/';
+    const std::string longest = parent + std::string(255 - parent.size(), 'x');
+    EXPECT_EQ(qrel_enable_log((longest + 'x').c_str()), 0);
+    EXPECT_EQ(qrel_enable_log(longest.c_str()), 1);
+}
+
 TEST_F(Log, IsSwitchedOnlyByTheHost) {
     const auto messagesAndAnAnswer = [&] {
         EXPECT_EQ(qrel_log_msg("unwanted"), 0);

@@ -162,6 +162,11 @@ TEST_F(FiscalMemory, RecordBeyondTheLastIsComparedButCountsAsEmpty) {
 
     esc.next(154, rates().onTheLine(false));
     EXPECT_TRUE(!ReadFiscalRecord(2060) && LegacyErrorByte == 46);
+
+    takeReadCount();
+    memory.emplace(2059, dailyReport());
+    EXPECT_TRUE(ReadFiscalRecord(2059) && IsRecordPresent(2059));
+    EXPECT_EQ(takeReadCount(), 1U) << "the last record is stored, not compared";
 }
 
 TEST_F(FiscalMemory, ImpossibleRequestsAreRefusedUnsent) {

@@ -65,7 +65,13 @@ TEST(NumberValidators, HexadecimalFormNeedsAMarkerOrABlank) {
 
 TEST(NumberValidators, QuotedFormHoldsOneToSixCharacters) {
     expectBytes(PoprawnaLiczbaSzesciobajtowaWCudzyslowie, 6,
-                {{" 'Ab' ", 0x6241}, {"' \xFF'", 0xFF20}, {"'ABCDEFG'", refused}, {"''", refused}, {"'A", refused}});
+                {{" 'Ab' ", 0x6241},
+                 {"' \xFF'", 0xFF20},
+                 {"'A'", 0x41},
+                 {"'ABCDEF'", 0x464544434241},
+                 {"'ABCDEFG'", refused},
+                 {"''", refused},
+                 {"'A", refused}});
 }
 
 TEST(NumberValidators, FormsAreTriedInOrder) {
@@ -77,6 +83,7 @@ TEST(NumberValidators, EachLeavesItsOwnValueAfterARefusal) {
     EXPECT_TRUE(PoprawnaLiczbaTypuLong("4294967295", &wide) && wide == 4294967295U);
     EXPECT_TRUE(!PoprawnaLiczbaTypuLong("4294967296", &wide) && wide == 0);
     EXPECT_TRUE(PoprawnaLiczbaZPodanegoZakresu("20", 10, 20, &wide) && wide == 20);
+    EXPECT_TRUE(PoprawnaLiczbaZPodanegoZakresu("10", 10, 20, &wide) && wide == 10);
     EXPECT_TRUE(!PoprawnaLiczbaZPodanegoZakresu("9", 10, 20, &wide) && wide == 9);
     EXPECT_TRUE(!PoprawnaLiczbaZPodanegoZakresu("281474976710657", 0, 20, &wide) && wide == 0);
 
