@@ -14,7 +14,7 @@ SOURCES  = $(shell find $(wildcard include src tests examples bench) -name '*.[c
 .PHONY: demo test check build dist bench fuzz packages format check-format clean
 .NOTPARALLEL:
 
-## Installs what is missing, checks the formatting, then builds and tests every preset.
+## Installs what is missing, checks the formatting, then builds and tests every preset but fuzz.
 test: packages check-format
 	@set -e; for preset in $(PRESETS); do $(MAKE) --no-print-directory check PRESET=$$preset; done
 

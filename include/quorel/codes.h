@@ -135,7 +135,8 @@ enum QuorelCode {
     QREL_CASH_OUT = 113,                /**< "#d", Code112Record */
 
     /* Receipts. A closing marked "compared" always checks the status, and the totals after QREL_COMPARE_AMOUNTS. A
-     * whole document, "always compared", is judged by the totals alone. */
+     * whole document, "always compared", is judged by the totals in place of the status, and a whole receipt also by
+     * its closing having been written whole. */
     QREL_RECEIPT_BEGIN = 200,               /**< "0;...$h", ReceiptBeginRecord */
     QREL_RECEIPT_BEGIN_VARIANT = 219,       /**< "1;...$h", ReceiptBeginRecord */
     QREL_RECEIPT_LINE = 201,                /**< "$l" or "^l", SaleLineRecord */

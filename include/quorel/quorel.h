@@ -67,7 +67,8 @@ QUOREL_API int qrel_close(void);
  * Returns 0, -1 for a failure, or with QREL_FETCH_ERROR the printer's error number. Without flags, 0 from a code that
  * sends a command says only that it was sent, and 0 from a code that reads an answer that its record was filled. A
  * code that closes a document asks for the status whatever the flags: 0 only when the printer accepted the closing. The
- * codes of a whole document go by the printer's totals instead: 0 when they grew by the document. */
+ * codes of a whole document go by the printer's totals instead: 0 when they grew by the document, and for a whole
+ * receipt its closing was written whole. */
 QUOREL_API int qrel_ioctrl(int code, void* data, int size, int flags);
 
 /** Copies out what the last status check and error fetch found. Needs no qrel_init. Returns 1; 0 for a null `out`. */

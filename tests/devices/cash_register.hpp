@@ -4,8 +4,9 @@
 //     ...
 //     EXPECT_EQ(sales.ledger.closed().back().total(), 1497);
 //
-// A text frame that is objected to is refused with the objection as its error number. On the byte protocol the device
-// cancels the receipt and keeps the objection as the reason.
+// A text frame that is objected to is refused with the objection as its error number. On the byte protocol an item, a
+// change, a payment or a closing that is objected to cancels the receipt, and the device keeps the objection as the
+// reason; any other objection is only answered with NAK.
 //
 // A scripted fault keeps a text frame from being carried out, unless it is `corrupt`. A byte command is carried out
 // all the same, and only its answer suffers.

@@ -23,7 +23,7 @@ struct OnlineRequest {
     std::string mnemonic;
     std::string fields;
     bool hasChecksum = false;
-    /// Executed or answered, neither struck nor refused.
+    /// Executed or answered, and not refused or replaced by a one-shot reply; a damaged reply is carried out.
     bool carriedOut = false;
 };
 

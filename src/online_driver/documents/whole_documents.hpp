@@ -1,4 +1,5 @@
-// A receipt or an invoice from one record. The printer's totals decide whether it succeeded, not the single frames.
+// A receipt or an invoice from one record. The printer's totals decide whether it succeeded, not the single frames,
+// but a receipt's closing must also have been written whole.
 #pragma once
 
 #include "online_driver/online_fdev.hpp"
