@@ -9,7 +9,7 @@ class Client {
 public:
     virtual ~Client() = default;
 
-    /// Sends one request frame and returns what arrived, up to and including the ETX that ends the answer.
+    /// Sends one request frame and returns the bytes read until the ETX that ends the answer came; some may follow it.
     virtual stx::Buffer query(const stx::Buffer& request) = 0;
     /// Opens the connection; true when it is open.
     virtual bool connect() = 0;

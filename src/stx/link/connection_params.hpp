@@ -7,7 +7,7 @@
 
 namespace morw::data {
 
-/// A TCP connection. The time-out bounds one exchange, in seconds.
+/// A TCP connection. The time-out bounds each wait, for the connection, the sending and the answer, in seconds.
 class TcpParams {
 public:
     TcpParams(std::string ipAddr, int32_t port, int32_t timeout)
@@ -36,7 +36,7 @@ private:
     int32_t timeout_;
 };
 
-/// A serial port. The speed is in baud; the time-out bounds one exchange, in seconds.
+/// A serial port. The speed is in baud; the time-out bounds the wait for an answer, in seconds.
 class UsbParams {
 public:
     UsbParams(int32_t portNr, int32_t speed, int32_t timeout, int32_t fourth)

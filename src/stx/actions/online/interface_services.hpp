@@ -1,5 +1,6 @@
 // The commands that read and write which service a communication interface of an online device runs.
-// A service that is ill-formed, in an answer or in a request, is a `std::runtime_error`.
+// A service that is ill-formed, in an answer or in a request, is a `std::runtime_error`; but a flag of an answer that
+// is no flag, and a code page or protocol of a request that has no name, are `ex::BadValue`.
 #pragma once
 
 #include "stx/actions/action.hpp"

@@ -57,7 +57,7 @@ public:
     static ptr create(int32_t receiptNo, uint32_t dailyReportNo, bool flag);
 
     const entity::ReceiptNumber::ptr& receiptNumber() const { return receiptNumber_; }
-    /// Set when the receipt is another than that of the request before.
+    /// Set to start from the first part: the receipt is not the one whose later parts are being read.
     const type::BitType::ptr& flag() const { return flag_; }
     void setFlag(bool flag) { flag_ = type::BitType::create(flag); }
 

@@ -28,7 +28,7 @@ struct MonitoringServiceParameters final : Type {
     uint32_t servicePrintoutFilter;
     Affix prefix;
     Affix suffix;
-    /// A value of `codePageNames`.
+    /// A value of `codePageNames`, or `unknownName`: the reader of an answer takes a code page of any name.
     uint32_t codePage;
 };
 
