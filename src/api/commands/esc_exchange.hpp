@@ -19,7 +19,8 @@ namespace morw::api {
 /// A copy of what a command or a read brought back. Position 1 is the first byte after the acknowledgement, and numbers
 /// come low byte first. A command's answer has as many positions as the longer of its two answers has bytes: its last
 /// position, and after a failure those whose bytes did not come, hold what earlier commands left in the engine's answer
-/// buffer. Reading beyond the positions is a fault of the caller's and throws `std::out_of_range`.
+/// buffer. Reading a byte beyond the positions is a fault of the caller's and throws `std::out_of_range`; `bytes`
+/// cuts a range at their end, and throws only for one that begins beyond it.
 class EscAnswer {
 public:
     explicit EscAnswer(std::span<const uint8_t> bytes);

@@ -11,7 +11,7 @@ namespace morw::api {
 struct InvoiceParty {
     /// The name and address.
     std::array<std::string_view, 6> lines;
-    /// The place of the tax number. When it is empty, the last of `lines` after the first moves here.
+    /// The place of the tax number. When it is empty, the last of `lines` after the first that is not empty moves here.
     std::string_view closingLine;
     std::string_view authorizedPerson;
 };

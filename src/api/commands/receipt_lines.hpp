@@ -46,8 +46,9 @@ struct PriceChange {
     bool isAmount = false;
 };
 
-/// On the item that `itemName` and a non-zero `itemRate` name, else on the last one. A percentage of an item that the
-/// driver has no record of is not sent. `text` is printed with an amount only.
+/// The frame names no item: the driver takes a percentage of, and books the change on, its record of the item that
+/// `itemName` and a non-zero `itemRate` name, else of the last one. A percentage of an item that the driver has no
+/// record of is not sent. `text` is printed with an amount only.
 void discountOrSurchargeSTX(Morwick& facade, const PriceChange& change, std::optional<std::string_view> itemName,
                             int32_t itemRate, std::string_view text);
 void discountOrSurchargeShortSTX(Morwick& facade, const PriceChange& change);

@@ -16,7 +16,7 @@ int32_t dailyReportNumberSTX(Morwick& facade);
 /// Without `unconditionally`, a day without receipts prints nothing and succeeds.
 void dailyReportSTX(Morwick& facade, bool unconditionally);
 
-/// The device has the kinds 4 to 8.
+/// `reportPrintoutSTX` takes the kinds 4 to 8; the daily report is kind 1.
 enum class ReportKind : uint32_t { PrinterStatus = 4, LockedArticles = 6 };
 
 void reportPrintoutSTX(Morwick& facade, ReportKind kind);

@@ -23,7 +23,7 @@ struct FooterLineStyle {
     std::optional<uint32_t> value;
 };
 
-/// `text` is written even when the style then proves unreadable.
+/// `text` is written once the answer holds all four fields, even when the style then proves unreadable.
 FooterLineStyle readFooterLineSTX(Morwick& facade, int32_t line, const HostBuffer& text);
 
 /// The three parts of the date, in the order in which the device keeps them, then hour, minute and second.

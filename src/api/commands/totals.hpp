@@ -20,7 +20,7 @@ enum class TotalKind {
 /// In place of a rate's number, 1 to 7.
 inline constexpr int32_t allRates = 0;
 
-/// Of the open receipt.
+/// Of the open receipt. Over all rates the device keeps no net sum, and `TotalKind::Net` gives the sum to pay.
 int32_t readReceiptTotalSTX(Morwick& facade, int32_t index, TotalKind kind);
 
 /// Of the set of totals that `selector` names to the device. A set that the device keeps over years grows past 31 bits.

@@ -9,8 +9,9 @@
 
 namespace morw::api {
 
-/// Sends the item whatever the driver's own checks find, since the device is the judge. What they found is the result
-/// only when the device then cancels the receipt, or is not asked. An `amount` of 0 is replaced by the item's value.
+/// Sends the item whatever the driver's own checks find, since the device is the judge; but an item that needs the
+/// item-mode sequence is refused first when it is a void or holds an ESC. What the checks found is the result only when
+/// the device then cancels the receipt, or is not asked. An `amount` of 0 is replaced by the item's value.
 void receiptItemEsc(Morwick& facade, const SaleLine& line, int32_t& amount);
 
 /// Changes the running total of the last item's rate.

@@ -1,7 +1,8 @@
 // Printouts outside the fiscal receipt, made from a template of the device or from free text.
 //
 // Only the free-text printout of an STX device runs through text frames. Every other is begun and ended by byte
-// commands, with its lines as raw bytes between them, on any device.
+// commands, with its lines as raw bytes between them, on any device. The general begin is the exception: on a model
+// that takes text frames it is one, and the lines and the end then go by the template number as it stood.
 #pragma once
 
 #include <cstdint>

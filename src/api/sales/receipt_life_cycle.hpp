@@ -9,7 +9,8 @@ namespace morw::api {
 
 int32_t ReceiptConditions(Morwick& facade);
 int32_t ReceiptBegin(Morwick& facade);
-/// `destination` is an `alg::PrintoutCode`; it holds until a receipt ends, whatever becomes of this one.
+/// `destination` is an `alg::PrintoutCode`. Whatever becomes of this receipt, it holds until a receipt, a daily report
+/// or a non-fiscal printout ends.
 int32_t receiptBeginPrintingTo(Morwick& facade, int32_t destination);
 int32_t ReceiptCancel(Morwick& facade);
 
