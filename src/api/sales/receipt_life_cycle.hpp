@@ -10,7 +10,7 @@ namespace morw::api {
 int32_t ReceiptConditions(Morwick& facade);
 int32_t ReceiptBegin(Morwick& facade);
 /// `destination` is an `alg::PrintoutCode`. Whatever becomes of this receipt, it holds until a receipt, a daily report
-/// or a non-fiscal printout ends.
+/// or a non-fiscal printout ends, or a form of the printout's begin that chooses replaces it.
 int32_t receiptBeginPrintingTo(Morwick& facade, int32_t destination);
 int32_t ReceiptCancel(Morwick& facade);
 
