@@ -22,7 +22,7 @@ enum class FlowControl {
     Cts,        ///< output waits for CTS
     Hardware,   ///< CTS/RTS and DSR/DTR handshakes
     XonXoff,    ///< in both directions
-    Unchanged,  ///< the port keeps its flow flags; 0xFF becomes both the XON and the XOFF character
+    Unchanged,  ///< the port keeps its CTS flag (on Windows also DSR and XON/XOFF); 0xFF becomes XON and XOFF
 };
 
 struct LineSettings {
