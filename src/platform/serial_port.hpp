@@ -52,7 +52,7 @@ struct ModemLines {
 /// Outside Windows a name that is neither COMn nor LPTn is a path, absolute or below /dev.
 std::string serialDevicePath(std::string_view portName);
 
-/// The port that the system itself gives this number: COMn on Windows; elsewhere /dev/ttySn, which is COM(n+1) there.
+/// The port that the system itself gives this number: COMn on Windows; elsewhere COM(n+1), by default /dev/ttySn.
 std::string numberedSerialDevicePath(uint32_t number);
 
 /// One thread may read while another writes. On a closed port every operation fails.
