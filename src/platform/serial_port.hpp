@@ -22,7 +22,7 @@ enum class FlowControl {
     Cts,        ///< output waits for CTS
     Hardware,   ///< CTS/RTS and DSR/DTR handshakes
     XonXoff,    ///< in both directions
-    Unchanged,  ///< the port keeps its flow flags; 0xFF becomes both the XON and the XOFF character
+    Unchanged,  ///< the port keeps its CTS flag (on Windows also DSR and XON/XOFF); 0xFF becomes XON and XOFF
 };
 
 struct LineSettings {
@@ -52,7 +52,7 @@ struct ModemLines {
 /// Outside Windows a name that is neither COMn nor LPTn is a path, absolute or below /dev.
 std::string serialDevicePath(std::string_view portName);
 
-/// The port that the system itself gives this number: COMn on Windows; elsewhere /dev/ttySn, which is COM(n+1) there.
+/// The port that the system itself gives this number: COMn on Windows; elsewhere COM(n+1), by default /dev/ttySn.
 std::string numberedSerialDevicePath(uint32_t number);
 
 /// One thread may read while another writes. On a closed port every operation fails.

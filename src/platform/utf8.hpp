@@ -1,4 +1,4 @@
-// Reading UTF-8: one character at a time, refusing what is not UTF-8.
+// Reading UTF-8: one character at a time, refusing malformed and overlong forms.
 #pragma once
 
 #include <algorithm>
@@ -29,7 +29,8 @@ inline constexpr uint8_t continuationBits = 0x3F;
 
 }  // namespace utf8
 
-/// Takes the first character off a text that is not empty; nothing, and the text as it was, when that is not UTF-8.
+/// Takes the first character off a text that is not empty. Nothing for a malformed form, which leaves the text as it
+/// was, and for an overlong one, which is taken off.
 constexpr std::optional<char32_t> takeUtf8Character(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
     if (lead < utf8SingleByteEnd) {

@@ -1,4 +1,4 @@
-// The family of exceptions through which the STX stack reports failures. Only an API body catches them.
+// The family of exceptions through which the STX stack reports failures. An API body turns them into result codes.
 #pragma once
 
 #include <cstddef>

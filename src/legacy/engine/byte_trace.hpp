@@ -34,7 +34,7 @@ void TraceFrame(std::string_view bytes, Direction direction);
 void clearByteTrace();
 void resetByteTrace();
 
-/// Appends a line to the trace file while the trace is on. Defined with the data-exchange files, which own that file.
+/// Appends a line to the trace file while the trace is on. Defined with the batch run, which owns that file.
 void WriteTraceLine(std::string_view text);
 
 }  // namespace morw::legacy

@@ -15,7 +15,8 @@ int32_t AppendLineToFile(const std::string& path, std::string_view text);
 using DebugArgument = std::variant<char, int32_t, std::string_view>;
 
 /// Prints a line and appends it to the file. The format takes "%c", "%s" and "%d", which may be followed by a minimum
-/// number of digits; "%F" adds its argument to the file's name. Only 18 characters after a conversion are shown.
+/// number of digits; "%F" adds its argument to the file's name. Of the plain text before and after each conversion
+/// only 18 characters are shown.
 /// A format with conversions then waits for a character on standard input, so that the line can be read.
 void DebugPrintf(std::string_view format, std::initializer_list<DebugArgument> arguments = {});
 

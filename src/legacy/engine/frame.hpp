@@ -36,7 +36,8 @@ public:
     /// The tag letter that is written before the text when fields are joined.
     char id = noTag;
     std::string text;
-    /// The number that the last successful parse found.
+    /// The number that the last successful parse found; in the numbered fields of a request's header, the number that
+    /// `encodeFrame` writes as the text, which it leaves empty for 1.
     uint32_t value = 0;
     /// Whether an empty field without a tag still takes a position when fields are joined.
     bool valid = false;

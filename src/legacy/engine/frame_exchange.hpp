@@ -23,7 +23,8 @@ uint8_t ReadFrame(TFraMe& answer);
 uint8_t ReceiveAnswerFrame(const TFraMe& request, TFraMe& answer);
 
 /// Judges the error number with which an answer's data begins: success, or the STX error code. With the latter,
-/// `LegacyExtendedError` is the device's number, or 0 when the answer does not say enough about the error.
+/// `LegacyExtendedError` is the device's number, or 0 when the answer does not say enough about the error or the
+/// number is one that is never passed on.
 uint8_t IsErrorInAnswerFrame(const TFraMe& request, const TFraMe& answer);
 
 /// Sends the request and receives its answer; true on success.

@@ -15,7 +15,9 @@ bool IdentifyDeviceModel();
 bool IdentifyFirmwareVersion();
 bool IdentifyFirmwareVariant();
 
-// From the device's first parameter block; for a device without one, what its model is known to have.
+// From the device's parameter blocks (flag 48 from the second, the rest from the first); where a block does not say,
+// a usual value, for the line width the model's. With text frames only the line width and the record size can be had,
+// both from the model.
 bool ReadLineWidth();
 bool ReadParameter52();
 bool ReadLastRecordNumber();

@@ -23,7 +23,7 @@ public:
 
 inline RegisterServer* attachedServer = nullptr;
 
-/// The text frames sent and the ESC commands tried.
+/// The text frames and the ESC commands tried, whether or not their bytes left.
 inline uint32_t ExchangeCounter = 0;
 /// The server is told of every so many exchanges; 0 is never.
 inline uint32_t CounterNotifyPeriod = 0;

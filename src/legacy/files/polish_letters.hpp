@@ -18,7 +18,8 @@ inline constexpr int32_t plain = 3;
 
 enum class LetterCase : int32_t { Unchanged = 0, Lower = 1, Upper = 2, FirstLower = 3, FirstUpper = 4 };
 
-/// Converts in place; bytes that are none of the letters in `from` stay, whatever they mean in `to`.
+/// Converts in place; bytes that are none of the letters in `from` stay, whatever they mean in `to`, but that `variant`
+/// sets the case of ASCII letters too.
 /// False, and no change, for an unknown code page.
 bool ConvertPolishText(std::string& text, int32_t from, int32_t to, LetterCase variant = LetterCase::Unchanged);
 
