@@ -20,6 +20,10 @@ void reply(const std::string& name, uint32_t count = 0) {
 bool resume() {
     if (ServerSuspended) {
         ReopenLegacyLink();
+        // A serial port that cannot be opened leaves no code of its own.
+        if (!LegacyLinkOpen && !errorPending()) {
+            storeError(code::portNotOpened);
+        }
         ServerSuspended = errorPending();
     }
     return !ServerSuspended;

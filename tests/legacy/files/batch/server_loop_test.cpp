@@ -51,6 +51,13 @@ TEST_F(ServerLoop, ResumeReopensTheLinkOrEndsWithItsError) {
     EXPECT_NE(serveCommands("r"), 0);
     EXPECT_EQ(takeReplies(), "");
     EXPECT_TRUE(ServerSuspended);
+
+    ServerSuspended = true;
+    LegacyLinkKind = LinkKind::Serial;
+    LegacyPortNumber = 250;
+    EXPECT_EQ(serveCommands("r"), code::portNotOpened) << "a serial port that is not there";
+    EXPECT_EQ(takeReplies(), "");
+    EXPECT_TRUE(!LegacyLinkOpen && ServerSuspended);
 }
 
 TEST_F(ServerLoop, BreakKeepsTheNextCommandFromTheDevice) {
