@@ -224,7 +224,7 @@ TEST_F(Connection, TimeoutBelowOneSecondBecomesTen) {
 // As a device that is switched off or behind a firewall does, the listener leaves every request unanswered.
 TEST_F(Connection, UnansweredConnectGivesUpAfterTheHostsTimeout) {
     const sim::FullListener listener;
-    for (const auto& [timeout, wait] : {std::pair(3, 3s), std::pair(0, 10s)}) {
+    for (const auto& [timeout, wait] : {std::pair(3, 3s), std::pair(1, 1s), std::pair(0, 10s)}) {
         const auto before = clock.skipped();
         EXPECT_EQ(CommunicationInit2(sim::Server::address, listener.port(), timeout), 2);
         EXPECT_EQ(clock.skipped() - before, wait) << timeout;

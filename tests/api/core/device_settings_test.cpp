@@ -69,7 +69,8 @@ TEST_F(DeviceSettings, StxCashierCodeTakesTwoFrames) {
     device.codePage = "CP852";
     connectStx(30);
     EXPECT_EQ(pWriteECRCashierCode(3, "Łucja"_cp1250.data()), 0);
-    EXPECT_THAT(takeFrames(), ElementsAre("YNW|F03", "YOW|K\x9Ducja"));
+    EXPECT_EQ(pWriteECRCashierCode(0, "A"), 0);
+    EXPECT_THAT(takeFrames(), ElementsAre("YNW|F03", "YOW|K\x9Ducja", "YNW|F00", "YOW|KA"));
 
     EXPECT_EQ(pWriteECRCashierCode(-1, "A"), 239);
     EXPECT_EQ(pWriteECRCashierCode(1, "A\x1DK"), 244);
@@ -110,7 +111,8 @@ TEST_F(DeviceSettings, ShortCashierCodeHasTwoAndTwoCharacters) {
     esc.accept(67, 4);
     EXPECT_EQ(pWriteECRCashierCode(5, "Łucja"_cp1250.data()), 0);
     EXPECT_EQ(pWriteECRCashierCode(99, "A"), 0);
-    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{67, "05\x9Du"}, EscRequest{67, "99A "}));
+    EXPECT_EQ(pWriteECRCashierCode(0, "A"), 0);
+    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{67, "05\x9Du"}, EscRequest{67, "99A "}, EscRequest{67, "00A "}));
     EXPECT_EQ(pWriteECRCashierCode(100, "A"), 239);
     EXPECT_EQ(pWriteECRCashierCode(-1, "A"), 239);
     EXPECT_THAT(takeCommands(), IsEmpty());

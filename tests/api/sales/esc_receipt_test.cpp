@@ -117,14 +117,23 @@ TEST_F(EscReceipt, AFaultyItemIsSentAndTheLastFaultReported) {
         {"Ser", 1, 1, 0, 100, 0, 202},
         {"Ser", 8, 1, 0, 100, 0, 203},
         {"Ser", 0, 1'000'000, 0, 100, 0, 205},
+        {"Chleb razowy", 1, 999'999, 0, 1, 0, 0},
         {"Ser", 0, 0, 5, 100, 0, 206},
+        {"Chleb razowy", 1, 1, 4, 10'000, 0, 0},
         {"Ser", 0, 0, 5, 0, 0, 208},
+        {"Chleb razowy", 1, 1, 0, 1, 0, 0},
+        {"Chleb razowy", 1, 1, 0, 999'999'999, 0, 0},
         {"Ser", 1, INT32_MAX, 0, INT32_MAX, 0, 227},
         {"Chleb razowy", 1, 1500, 3, 199, 298, 209},
     };
     for (auto [name, rate, quantity, qac, price, amount, code] : cases) {
         EXPECT_EQ(pReceiptItem(1, name, rate, 0, quantity, qac, "kg", price, &amount), code);
         EXPECT_THAT(takeCodes(), ElementsAre(6));
+    }
+    // Model 1 takes the device's indexes 1 to 5: A and G, which it keeps fifth, but not E.
+    openEsc(1);
+    for (const auto& [rate, code] : {std::pair{1, 0}, {7, 0}, {5, 203}}) {
+        EXPECT_EQ(sell(100, rate), code) << "rate " << rate;
     }
 }
 

@@ -142,7 +142,8 @@ TEST_F(Readouts, ByteTotalsNeedOnlyTheLastRateDefined) {
 TEST_F(Readouts, ByteSelectorNamesARateOrTheSum) {
     connectEsc(4);
     teachTotals({100, 200, 0, 0, 0, 0, -50});
-    for (const auto& [selector, total] : {std::pair{"B", "200"}, {"Gx", "-50"}, {"A+", "250"}, {"+", "250"}}) {
+    for (const auto& [selector, total] :
+         {std::pair{"A", "100"}, {"B", "200"}, {"Gx", "-50"}, {"A+", "250"}, {"+", "250"}}) {
         EXPECT_STREQ(xReadSelTotal(selector), total) << selector;
     }
     for (const char* selector : {"", "H", "a", "+A"}) {

@@ -69,12 +69,12 @@ TEST_F(Reports, DestinationHoldsForOneDailyReport) {
 
 TEST_F(Reports, StxPeriodsGoAsDigitPairsAndFailWithTheDevicesNumber) {
     connectStx(30);
-    EXPECT_EQ(PeriodReport(7, 24, 1, 5, 24, 2, 29), 0);
+    EXPECT_EQ(PeriodReport(7, 24, 1, 1, 24, 2, 29), 0);
     EXPECT_EQ(PeriodReport(0, 1, 12, 31, 99, 2, 31), 0);
     EXPECT_EQ(MonthlyReport(2, 24, 3), 0);
     EXPECT_EQ(MonthlyReport(0, 5, 11), 0);
     EXPECT_THAT(takeFrames(),
-                ElementsAre("RPP|E1|FE240105;F240229", "RPP|E3|FE011231;F990231", "RPP|E1|FB2403", "RPP|E3|FB0511"));
+                ElementsAre("RPP|E1|FE240101;F240229", "RPP|E3|FE011231;F990231", "RPP|E1|FB2403", "RPP|E3|FB0511"));
 
     const std::pair<sim::Reply, int> failures[] = {
         {sim::refuse(256 + 37), 37}, {sim::refuse(512), 254}, {sim::silence(), 64}, {sim::corrupt(), 23}};

@@ -207,6 +207,7 @@ TEST_F(StxReceipt, OnlineModelsGetThePaymentFormThatTheNameBeginsWith) {
         {"KARTA", 10, "KARTA;C1,00;X10"},
         {"", 7, "PRZELEW;C1,00;X7"},
         {"", 3, ";C1,00;X3"},
+        {"", 0, ";C1,00"},
     };
     for (const auto& [name, form, sent] : cases) {
         EXPECT_EQ(FillPaymentSTX(1, name.data(), 100, 0, form), 0);

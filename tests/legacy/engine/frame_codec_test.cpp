@@ -106,6 +106,10 @@ TEST(FrameCodec, NamesTheFirstHeaderFieldThatIsWrong) {
         EXPECT_EQ(verdict.code, 23) << header;
         EXPECT_EQ(verdict.diagnostic, "TavexSTX:frame_from_dev->header->" + diagnostic);
     }
+    // The highest command number and a status of nine characters are not refused as too long.
+    TFraMe answer;
+    EXPECT_EQ(decodeFrame(frame("999999999", "0"), answer).code, 0);
+    EXPECT_EQ(decodeFrame(frame("|SASASASAS", "0"), answer).code, 235);
 }
 
 TEST(FrameCodec, GathersAtMost1024Bytes) {

@@ -36,6 +36,10 @@ TEST_F(NetworkAdapterTest, SelectsTheChannelAndThenTheBaudRate) {
     EXPECT_THAT(std::exchange(adapter.commands, {}), ElementsAre("R", "PS11", "PS31", "PS00", "PS10", "PBR11"));
     EXPECT_TRUE(runAdapterDialogue(3, 0, true));
     EXPECT_THAT(std::exchange(adapter.commands, {}), ElementsAre("R", "PS11", "PS31", "PS01", "PS11"));
+    EXPECT_TRUE(runAdapterDialogue(1, 0, true));
+    EXPECT_THAT(std::exchange(adapter.commands, {}), ElementsAre("R", "PS11", "PS31", "PS00", "PS11"));
+    EXPECT_TRUE(runAdapterDialogue(4, 0, true));
+    EXPECT_THAT(std::exchange(adapter.commands, {}), ElementsAre("R", "PS11", "PS31", "PS01", "PS10"));
     EXPECT_TRUE(runAdapterDialogue(0, 1200, false));
     EXPECT_THAT(adapter.commands, ElementsAre("R", "PS11", "PS31", "PBR0"));
 }
