@@ -1,4 +1,4 @@
-// Every character format that a serial port can be asked for, to compare with what the system was given.
+// Every character format and speed that a serial port can be asked for, to compare with what the system was given.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +21,10 @@ template <typename Setting, typename Code, size_t count>
 Code meaningOf(const Meaning<Setting, Code> (&table)[count], Setting setting) {
     return std::ranges::find(table, setting, &Meaning<Setting, Code>::setting)->code;
 }
+
+/// The rates that devices and hosts use.
+constexpr int32_t offeredRates[] = {150,   300,   600,   1200,  2400,  4800,   9600,
+                                    14400, 19200, 28800, 38400, 57600, 115200, 230400};
 
 /// Each combination of parity, stop bits and size, named, with what `fault` finds wrong with the line that it gives;
 /// a combination for which `fault` finds nothing is left out.

@@ -2,6 +2,8 @@
 #include "api/facade/connection_state.hpp"
 #include "api/facade/document_state.hpp"
 #include "devices/full_listener.hpp"
+#include "legacy/engine/link_settings.hpp"
+#include "legacy/engine/serial_ports.hpp"
 
 namespace {
 
@@ -206,6 +208,28 @@ TEST_F(Connection, ReopeningKeepsTheDeviceButANewConnectionNeverDoes) {
     device.becomeStxModel(35);
     EXPECT_EQ(reconnect(), 0);
     EXPECT_EQ(xDeviceType(), 35);
+}
+
+// CTS flow control, once a device has raised CTS at an opening, carries over to the port that replaces a serial
+// link, even when CTS is low by then; a new connection asks the line again. A pseudo-terminal never shows CTS.
+TEST_F(Connection, CtsFlowControlOutlivesAReopenedPortButNotANewConnection) {
+    using morw::api::connection;
+    using morw::legacy::LegacyCtsFlowControl;
+    const auto portWaitsForCts = [] {
+        return morw::legacy::LegacyPortTable[morw::legacy::currentPortSlot()].settings.ctsFlow;
+    };
+    connectStx(30, sim::Link::Serial);
+    ASSERT_FALSE(portWaitsForCts());
+    LegacyCtsFlowControl = true;
+    connection.reopenLinkOnly = true;
+    connection.communicationInitialized = false;
+    EXPECT_EQ(xIsCodePage1250(), 1);
+    EXPECT_TRUE(LegacyCtsFlowControl);
+    EXPECT_TRUE(portWaitsForCts());
+
+    EXPECT_EQ(reconnect(), 0);
+    EXPECT_FALSE(LegacyCtsFlowControl);
+    EXPECT_FALSE(portWaitsForCts());
 }
 
 TEST_F(Connection, TimeoutBelowOneSecondBecomesTen) {

@@ -127,7 +127,10 @@ TEST_F(LinkControlTest, ASerialPortSettlesAfterOpeningAndAfterEachConfiguration)
     EXPECT_EQ(LegacyPortTable[1].settings.parity, Parity::Odd);
     EXPECT_EQ(portNumberOfSlot(1), server->comPort());
 
-    for (const auto& [baud, wait] : {std::pair(300, 64ms), std::pair(2400, 8ms), std::pair(19200, 1ms)}) {
+    const std::pair<int32_t, platform::Milliseconds> flushWaits[] = {
+        {300, 64ms}, {600, 32ms}, {1200, 16ms}, {2400, 8ms}, {4800, 4ms}, {9600, 2ms}, {14400, 2ms}, {19200, 1ms},
+    };
+    for (const auto& [baud, wait] : flushWaits) {
         LegacyBaudRate = baud;
         applyBaudRate();
         EXPECT_TRUE(FlushLegacyPort());

@@ -44,6 +44,17 @@ TEST_F(NetworkAdapterTest, SelectsTheChannelAndThenTheBaudRate) {
     EXPECT_THAT(adapter.commands, ElementsAre("R", "PS11", "PS31", "PBR0"));
 }
 
+TEST_F(NetworkAdapterTest, KnowsEachBaudRateByItsNumber) {
+    const std::pair<int32_t, const char*> commands[] = {
+        {1200, "PBR0"},  {2400, "PBR1"},   {4800, "PBR2"}, {9600, "PBR3"}, {19200, "PBR4"}, {38400, "PBR5"},
+        {57600, "PBR6"}, {115200, "PBR7"}, {150, "PBR8"},  {300, "PBR9"},  {600, "PBR10"},  {28800, "PBR11"},
+    };
+    for (const auto& [baud, command] : commands) {
+        EXPECT_TRUE(runAdapterDialogue(0, baud, false)) << baud;
+        EXPECT_THAT(std::exchange(adapter.commands, {}), ElementsAre("R", "PS11", "PS31", command)) << baud;
+    }
+}
+
 TEST_F(NetworkAdapterTest, FailsWithNothingToSetOrWhenRefused) {
     EXPECT_FALSE(runAdapterDialogue(5, 9600, true));
     EXPECT_FALSE(runAdapterDialogue(1, 14400, false));

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,15 +12,24 @@
 namespace platform {
 namespace {
 
-TEST(Posix, ComPortsMapToTerminalsUnlessTheEnvironmentSaysOtherwise) {
+TEST(Posix, PortsMapToDevicesCountedFromZero) {
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {"COM1", "/dev/ttyS0"},   {"COM255", "/dev/ttyS254"},  {"com7", "/dev/ttyS6"},       {"LPT1", "/dev/lp0"},
+        {"LPT255", "/dev/lp254"}, {"ttyACM0", "/dev/ttyACM0"}, {"/dev/pts/3", "/dev/pts/3"},
+    };
+    for (const auto& [name, path] : names) {
+        EXPECT_EQ(serialDevicePath(name), path) << name;
+    }
+    EXPECT_EQ(numberedSerialDevicePath(0), "/dev/ttyS0");
+    EXPECT_EQ(numberedSerialDevicePath(254), "/dev/ttyS254");
+}
+
+TEST(Posix, ComPortsFollowTheEnvironment) {
     setenv("SERIAL_COM7", "/dev/ttyUSB0", 1);
     EXPECT_EQ(serialDevicePath("COM7"), "/dev/ttyUSB0");
     EXPECT_EQ(serialDevicePath("com7"), "/dev/ttyUSB0");
+    EXPECT_EQ(numberedSerialDevicePath(6), "/dev/ttyUSB0");
     unsetenv("SERIAL_COM7");
-    EXPECT_EQ(serialDevicePath("COM7"), "/dev/ttyS6");
-    EXPECT_EQ(numberedSerialDevicePath(6), "/dev/ttyS6");
-    EXPECT_EQ(serialDevicePath("ttyACM0"), "/dev/ttyACM0");
-    EXPECT_EQ(serialDevicePath("/dev/pts/3"), "/dev/pts/3");
 }
 
 TEST(Posix, InstallationFolderFollowsTheEnvironment) {
