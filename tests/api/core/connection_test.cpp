@@ -210,6 +210,20 @@ TEST_F(Connection, ReopeningKeepsTheDeviceButANewConnectionNeverDoes) {
     EXPECT_EQ(xDeviceType(), 35);
 }
 
+// The host gives the speed; the time-outs are the connection's own ten seconds, whatever the host gives.
+TEST_F(Connection, ASerialConnectionOpensItsPortAtTheHostsSpeedWithEvenParity) {
+    device.becomeStxModel(30);
+    server.emplace(device, sim::Link::Serial);
+    ASSERT_EQ(CommunicationInit(server->comPort(), 19200, 5), 0);
+    const morw::legacy::PortSettings& port = morw::legacy::LegacyPortTable[morw::legacy::currentPortSlot()].settings;
+    EXPECT_EQ(port.deviceName, server->comName());
+    EXPECT_EQ(port.baud, 19200);
+    EXPECT_EQ(port.parity, platform::Parity::Even);
+    EXPECT_EQ(port.byteSize, 8);
+    EXPECT_EQ(port.stopBits, platform::StopBits::One);
+    EXPECT_EQ(std::pair(port.writeTimeoutSec, port.readTimeoutSec), std::pair(10, 10));
+}
+
 // CTS flow control, once a device has raised CTS at an opening, carries over to the port that replaces a serial
 // link, even when CTS is low by then; a new connection asks the line again. A pseudo-terminal never shows CTS.
 TEST_F(Connection, CtsFlowControlOutlivesAReopenedPortButNotANewConnection) {
