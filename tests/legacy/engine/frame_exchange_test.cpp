@@ -207,6 +207,21 @@ TEST_F(TcpFrameTest, KeepsTheLoginOfALateAnswerOutOfTheLog) {
     EXPECT_THAT(SecretExchangesDue, IsEmpty());
 }
 
+TEST_F(TcpFrameTest, MasksTheBytesOfTheByteProtocolWhileASecretAnswerIsDue) {
+    device.esc.answer(255, "\xAB");
+    device.next(sim::silence());
+    EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), 64);
+    log.received.clear();
+    EXPECT_EQ(runEsc(255, 2), 0);
+    EXPECT_EQ(answerBytes(1), "\xAB");
+    EXPECT_THAT(log.received, ElementsAre("*", "*"));
+
+    EXPECT_EQ(runFrame("XTR"), 0);
+    log.received.clear();
+    EXPECT_EQ(runEsc(255, 2), 0);
+    EXPECT_THAT(log.received, ElementsAre("\x06", "\xAB"));
+}
+
 TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilItIsAnsweredALaterRequestIsOrTheLinkCloses) {
     const auto dueIds = [] {
         std::vector<uint32_t> ids;
@@ -224,18 +239,21 @@ TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilItIsAnsweredALaterRequestIsOrTheLi
     EXPECT_EQ(runFrame("XTR"), 64);
     EXPECT_THAT(dueIds(), ElementsAre(1u, 2u));
 
-    // An answer to the second tells that the first has been answered too, or never will be.
-    device.next(raw(frame("2|SA", "0") + frame("4|SA", "0")));
+    // A late answer ends its own exchange and those before it; one to the request that waits ends them all.
+    device.next(raw(frame("1|SA", "0")));
+    EXPECT_EQ(runFrame("XTR"), 64);
+    EXPECT_THAT(dueIds(), ElementsAre(2u));
+    device.next(raw(frame("5|SA", "0")));
     EXPECT_EQ(runFrame("XTR"), 0);
     EXPECT_THAT(dueIds(), IsEmpty());
 
-    // Twenty pairings that get no answer, numbered 5 to 24.
+    // Twenty pairings that get no answer, numbered 6 to 25.
     for (int i = 0; i < 20; ++i) {
         device.next(sim::silence());
         runFrame("OPU|A1234567890|B4711");
     }
     EXPECT_EQ(SecretExchangesDue.size(), mostSecretExchangesDue);
-    EXPECT_EQ(SecretExchangesDue.front().commandId, 24u - mostSecretExchangesDue + 1);
+    EXPECT_EQ(SecretExchangesDue.front().commandId, 25u - mostSecretExchangesDue + 1);
     CloseLegacyLink();
     EXPECT_THAT(dueIds(), IsEmpty());
 }
