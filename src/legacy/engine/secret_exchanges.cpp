@@ -121,17 +121,14 @@ void endAnswered(uint32_t commandId) {
 
 }  // namespace
 
-bool isSecretExchange(std::string_view mnemonic) {
-    return secretExchangeOf(mnemonic) != nullptr;
-}
-
 std::string shownRequest(std::string_view bytes) {
     const std::optional<size_t> first = dataStart(bytes);
     if (!first) {
         // Bytes that only begin like a secret request are masked as a whole.
         const size_t headerEnd = bytes.find(FS);
-        const bool secret = headerEnd != std::string_view::npos && std::ranges::any_of(secretExchanges, [&](auto& e) {
-                                return bytes.substr(headerEnd + 1).starts_with(e.mnemonic);
+        const bool secret = headerEnd != std::string_view::npos &&
+                            std::ranges::any_of(secretExchanges, [&](const SecretExchange& exchange) {
+                                return bytes.substr(headerEnd + 1).starts_with(exchange.mnemonic);
                             });
         return secret ? maskedWhole(bytes) : std::string(bytes);
     }

@@ -1,6 +1,7 @@
 // Which exchanges with the device carry a secret, and what a log may show of the bytes that go out and come in while
 // one is under way. The frame log, the console, the byte trace and the error records all ask here, so that a login or
-// a pairing code reaches none of them.
+// a pairing code reaches none of them. Those exchanges are a login and a pairing: the table that names them, with the
+// groups of each that are harmless, opens the source file.
 //
 // The default is the mask. A frame of a secret exchange is shown only as far as the driver has taken it apart and
 // knows its groups to be harmless. A received frame that may belong to one, and that the driver could not read whole,
@@ -17,9 +18,6 @@
 #include "legacy/engine/frame.hpp"
 
 namespace morw::legacy {
-
-/// Whether the request `mnemonic` or its answer carries a secret.
-bool isSecretExchange(std::string_view mnemonic);
 
 /// An encoded request as a log may show it. In that of a secret exchange each byte of a group that is not known to be
 /// harmless is '*', and so is the CRC that would give it away; any other bytes come back as they are.

@@ -86,7 +86,6 @@ TEST(SecretExchanges, ShowOfAReceivedFrameOnlyWhatTheDriverReadAndKnowsToBeHarml
     }
     EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "OPU"), section("37|B*|C******"));
     EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "LIT"), section("37|Bx|Ctill-7"));
-    EXPECT_TRUE(isSecretExchange("OLU") && isSecretExchange("OPU") && !isSecretExchange("OP"));
 }
 
 }  // namespace
