@@ -6,9 +6,9 @@
 #include "legacy/engine/byte_trace.hpp"
 #include "legacy/engine/engine_log.hpp"
 #include "legacy/engine/error_cells.hpp"
-#include "legacy/engine/frame_codec.hpp"
 #include "legacy/engine/link_control.hpp"
 #include "legacy/engine/mux_link.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "legacy/engine/tcp_link.hpp"
 #include "morwick/legacy.hpp"
@@ -80,8 +80,7 @@ bool SendBytes(std::string_view bytes, platform::Socket::Push push) {
     if (bytes.empty() || !carriesPlainBytes()) {
         return true;
     }
-    const std::optional<std::string> masked = maskSecrets(bytes);
-    engineLogger().frameOut(engineLogNow(), masked ? *masked : bytes);
+    engineLogger().frameOut(engineLogNow(), shownRequest(bytes));
 
     if (isSerialLink()) {
         return sendSerial(bytes);
@@ -100,12 +99,13 @@ bool sendAndTraceBytes(std::string_view bytes) {
 std::optional<uint8_t> tryReceiveLegacyByte() {
     const std::optional<uint8_t> byte = receiveAnswerByte();
     const uint8_t value = byte.value_or(0);
+    const uint8_t shown = shownReceivedByte(value);
     if (errorPending()) {
         engineLogger().errorLine(engineLogNow(),
-                                 std::to_string(value) + " po błędzie : " + std::to_string(LegacyErrorByte));
+                                 std::to_string(shown) + " po błędzie : " + std::to_string(LegacyErrorByte));
     } else {
         traceReceivedByte(value);
-        engineLogger().frameIn(engineLogNow(), asText({&value, 1}));
+        engineLogger().frameIn(engineLogNow(), asText({&shown, 1}));
     }
     return byte;
 }

@@ -3,6 +3,7 @@
 #include "legacy/engine/frame_codec.hpp"
 #include "legacy/engine/link_settings.hpp"
 #include "legacy/engine/number_text.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -34,10 +35,6 @@ void writeRuns(std::string_view entries) {
     }
 }
 
-std::string withoutSecrets(std::string_view bytes) {
-    return maskSecrets(bytes).value_or(std::string(bytes));
-}
-
 bool isControl(char byte) {
     return static_cast<uint8_t>(byte) < ' ';
 }
@@ -46,18 +43,18 @@ bool isControl(char byte) {
 
 void TraceSentBytes(std::string_view bytes) {
     if (byteTraceOn()) {
-        for (const char byte : withoutSecrets(bytes)) {
+        for (const char byte : shownRequest(bytes)) {
             addEntry(LegacyTraceText, sentMark, static_cast<uint8_t>(byte));
         }
     }
 }
 
 void traceReceivedByte(uint8_t byte) {
-    addEntry(LegacyTraceText, 'R', byte);
+    addEntry(LegacyTraceText, 'R', shownReceivedByte(byte));
 }
 
 void traceReceivedPacketByte(uint8_t byte) {
-    addEntry(MuxTraceText, '<', byte);
+    addEntry(MuxTraceText, '<', shownReceivedByte(byte));
 }
 
 void writeByteTrace() {
@@ -67,11 +64,10 @@ void writeByteTrace() {
     }
 }
 
-void TraceFrame(std::string_view bytes, Direction direction) {
+void TraceFrame(std::string_view shown, Direction direction) {
     if (!byteTraceOn()) {
         return;
     }
-    const std::string shown = withoutSecrets(bytes);
     std::string line = lineOpening("PC", direction);
     for (size_t i = 0; i < shown.size(); ++i) {
         const bool startsCrc = i + frameTrailerLength == shown.size();

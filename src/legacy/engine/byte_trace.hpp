@@ -22,14 +22,14 @@ inline std::string LegacyTraceText;
 /// The same for the packets of the multiplexer, whose received bytes are marked '<'.
 inline std::string MuxTraceText;
 
-// These do nothing while the trace is off.
+// These do nothing while the trace is off. What they write is masked as a log is (secret_exchanges.hpp).
 void TraceSentBytes(std::string_view bytes);
 void traceReceivedByte(uint8_t byte);
 void traceReceivedPacketByte(uint8_t byte);
 /// Writes the two texts out, a line for each run of bytes in one direction.
 void writeByteTrace();
-/// Writes one line that shows the fields of an encoded text frame.
-void TraceFrame(std::string_view bytes, Direction direction);
+/// Writes one line that shows the fields of an encoded text frame, given as a log may show it (secret_exchanges.hpp).
+void TraceFrame(std::string_view shown, Direction direction);
 
 void clearByteTrace();
 void resetByteTrace();

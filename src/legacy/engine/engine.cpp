@@ -10,6 +10,7 @@
 #include "legacy/engine/network_adapter.hpp"
 #include "legacy/engine/number_text.hpp"
 #include "legacy/engine/parameter_blocks.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/tcp_link.hpp"
@@ -26,6 +27,7 @@ void resetEngine() {
     resetMuxLink();
 
     resetFrames();
+    forgetSecretExchanges();
     resetEscBuffers();
     resetEscExecutor();
     resetErrorCells();

@@ -253,7 +253,6 @@ void resetFrames() {
     LegacyCommandField = LegacyParamField = {};
     LegacyRequestFrame = LegacyAnswerFrame = {};
     FrameSequence = 0;
-    SecretAnswersDue.clear();
 }
 
 }  // namespace morw::legacy

@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "legacy/engine/control_bytes.hpp"
 
@@ -110,14 +109,6 @@ inline TFraMe LegacyAnswerFrame;
 
 /// The command id of the latest request.
 inline uint32_t FrameSequence = 0;
-
-/// A request sent whose answer holds a secret that the log must not show.
-struct SecretAnswer {
-    uint32_t commandId = 0;
-    std::string mnemonic;
-};
-/// The requests of that kind not answered yet. An answer can come late, while a later request waits for its own.
-inline std::vector<SecretAnswer> SecretAnswersDue;
 
 inline uint32_t NextFrameSequence() {
     return ++FrameSequence;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "legacy/engine/error_cells.hpp"
 #include "legacy/engine/number_text.hpp"
@@ -17,20 +18,6 @@ constexpr size_t shortestFrame = 1 + frameTrailerLength;
 constexpr uint32_t highestHeaderNumber = 999'999'999;
 constexpr size_t longestHeaderText = 9;
 constexpr std::string_view noTransformation = "NDT";
-
-/// The tags of the groups that a log must not show, in a request and in the answer to it.
-struct SecretGroups {
-    std::string_view mnemonic;
-    std::string_view requestTags;
-    std::string_view answerTags;
-};
-// A login sends the user and the password; a pairing sends its code and is answered with the device's login.
-constexpr SecretGroups secretGroups[] = {{"OLU", "AB", ""}, {"OPU", "B", "A"}};
-
-const SecretGroups* secretGroupsOf(std::string_view mnemonic) {
-    const auto* secret = std::ranges::find(secretGroups, mnemonic, &SecretGroups::mnemonic);
-    return secret != std::end(secretGroups) ? secret : nullptr;
-}
 
 std::array<TFraMeString*, 7> fieldsOf(TFraMe::Header& header) {
     return {&header.command_id,          &header.receiver_status, &header.frame_no, &header.max_frame_no,
@@ -121,35 +108,6 @@ FrameVerdict checkHeader(TFraMe::Header& header) {
     return {};
 }
 
-/// The data groups of an encoded frame; nothing when the bytes are no frame.
-std::optional<TextSplitter> groupsOf(std::string_view bytes) {
-    if (bytes.size() < shortestFrame || bytes.front() != STX || bytes.back() != ETX) {
-        return std::nullopt;
-    }
-    const std::string_view content = contentOf(bytes);
-    return TextSplitter(content.substr(content.find(FS) + 1), GS);
-}
-
-/// Masks the text of each of `groups` that has one of `tags`, and then the CRC. Nothing when no group has one.
-std::optional<std::string> maskGroups(std::string_view bytes, TextSplitter groups, std::string_view tags) {
-    std::string masked(bytes);
-    const auto mask = [&](std::string_view part) {
-        std::fill_n(masked.begin() + (part.data() - bytes.data()), part.size(), '*');
-    };
-    bool found = false;
-    while (const auto group = groups.next()) {
-        if (!group->empty() && tags.find(group->front()) != std::string_view::npos) {
-            mask(group->substr(1));
-            found = true;
-        }
-    }
-    if (!found) {
-        return std::nullopt;
-    }
-    mask(bytes.substr(bytes.size() - frameTrailerLength, crcDigits));
-    return masked;
-}
-
 }  // namespace
 
 std::string encodeFrame(TFraMe& frame) {
@@ -172,47 +130,17 @@ bool hasInnerFrameMark(std::string_view bytes) {
     return std::ranges::any_of(contentOf(bytes), [](char byte) { return byte == STX || byte == ETX; });
 }
 
-std::optional<std::string> maskSecrets(std::string_view bytes) {
-    std::optional<TextSplitter> groups = groupsOf(bytes);
-    if (!groups) {
-        return std::nullopt;
-    }
-    const SecretGroups* secret = secretGroupsOf(groups->nextOrEmpty());
-    return secret != nullptr ? maskGroups(bytes, *groups, secret->requestTags) : std::nullopt;
-}
-
-bool answerHoldsSecrets(std::string_view mnemonic) {
-    const SecretGroups* secret = secretGroupsOf(mnemonic);
-    return secret != nullptr && !secret->answerTags.empty();
-}
-
-std::optional<std::string> maskAnswerSecrets(std::string_view bytes, std::string_view mnemonic) {
-    std::optional<TextSplitter> groups = groupsOf(bytes);
-    const SecretGroups* secret = secretGroupsOf(mnemonic);
-    if (!groups || secret == nullptr) {
-        return std::nullopt;
-    }
-    groups->next();  // the device's error number
-    return maskGroups(bytes, *groups, secret->answerTags);
-}
-
-std::optional<uint32_t> commandIdOf(std::string_view bytes) {
-    TFraMe frame;
-    if (bytes.size() < shortestFrame || !splitContent(contentOf(bytes), frame) ||
-        !frame.header.command_id.ParseUnsignedInRange(0, highestHeaderNumber, 1, true)) {
-        return std::nullopt;
-    }
-    return frame.header.command_id.value;
-}
-
 bool FrameAssembler::add(char byte) {
     if (byte == STX) {
         bytes_.clear();
+        cut_ = false;
     } else if (bytes_.empty()) {
         return false;
     }
     if (bytes_.size() < longestFrame) {
         bytes_ += byte;
+    } else {
+        cut_ = true;
     }
     return byte == ETX;
 }
@@ -238,6 +166,10 @@ bool isAcceptedDataTransformation(const TFraMeString& field) {
 bool isAcceptedDirection(const TFraMeString& field) {
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     return field.text.empty() || (field.text.size() == 1 && isLetter(field.text.front()));
+}
+
+bool isAnswerDirection(std::string_view direction) {
+    return direction.empty() || (direction.front() >= 'a' && direction.front() <= 'z');
 }
 
 }  // namespace morw::legacy

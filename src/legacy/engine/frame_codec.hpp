@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,19 +18,6 @@ std::string encodeFrame(TFraMe& frame);
 /// Whether an encoded frame holds an STX or ETX inside, which the device would take for the end of the frame.
 bool hasInnerFrameMark(std::string_view bytes);
 
-/// A copy of an encoded frame that is fit for a log, with '*' for each byte of a login or a pairing code and of the
-/// CRC that would give them away. Nothing when `bytes` holds no such secret.
-std::optional<std::string> maskSecrets(std::string_view bytes);
-
-/// Whether the answer to the request `mnemonic` holds a secret: the login that a pairing gives.
-bool answerHoldsSecrets(std::string_view mnemonic);
-
-/// The same for an encoded answer to the request `mnemonic`, whatever its CRC.
-std::optional<std::string> maskAnswerSecrets(std::string_view bytes, std::string_view mnemonic);
-
-/// The command id in the header of an encoded frame, whatever its CRC; nothing when it is not a number.
-std::optional<uint32_t> commandIdOf(std::string_view bytes);
-
 /// Gathers the bytes of one frame from a stream that may hold noise.
 class FrameAssembler {
 public:
@@ -41,9 +27,12 @@ public:
     /// Takes the next byte of the stream; true when it ends a frame.
     bool add(char byte);
     std::string_view bytes() const { return bytes_; }
+    /// Whether bytes of the frame were dropped.
+    bool cut() const { return cut_; }
 
 private:
     std::string bytes_;
+    bool cut_ = false;
 };
 
 struct FrameVerdict {
@@ -59,5 +48,8 @@ FrameVerdict decodeFrame(std::string_view bytes, TFraMe& frame);
 bool isAcceptedReceiverStatus(const TFraMeString& field);
 bool isAcceptedDataTransformation(const TFraMeString& field);
 bool isAcceptedDirection(const TFraMeString& field);
+
+/// Whether a frame's direction is that of an answer: empty, or beginning with a lower-case letter.
+bool isAnswerDirection(std::string_view direction);
 
 }  // namespace morw::legacy

@@ -9,6 +9,7 @@
 #include "legacy/engine/engine_log.hpp"
 #include "legacy/engine/frame_codec.hpp"
 #include "legacy/engine/number_set.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/text_splitter.hpp"
 
@@ -19,23 +20,14 @@ namespace {
 constexpr CodeSet errorsThatNeedDetails{{1, 13}, 19, 20};
 constexpr CodeSet errorsWithoutNumber{104, 105, 440};
 
-/// The bytes of an answer as the log and the trace show them.
-std::string shownAnswer(std::string_view bytes) {
-    const auto due = std::ranges::find(SecretAnswersDue, commandIdOf(bytes), &SecretAnswer::commandId);
-    if (due == SecretAnswersDue.end()) {
-        return std::string(bytes);
-    }
-    std::optional<std::string> masked = maskAnswerSecrets(bytes, due->mnemonic);
-    SecretAnswersDue.erase(due);
-    return masked ? std::move(*masked) : std::string(bytes);
-}
-
-uint8_t judgeFrame(std::string_view bytes, TFraMe& answer) {
-    const std::string shown = shownAnswer(bytes);
+/// Logs and traces the gathered bytes as the log may show them, and checks them.
+uint8_t judgeFrame(const FrameAssembler& assembler, TFraMe& answer) {
+    FrameVerdict verdict = decodeFrame(assembler.bytes(), answer);
+    const bool sound = verdict.code == MORWICK_OK && !assembler.cut();
+    const std::string shown = shownReceivedFrame(assembler.bytes(), sound ? &answer : nullptr);
     engineLogger().frameIn(engineLogNow(), shown);
     TraceFrame(shown, Direction::Received);
 
-    FrameVerdict verdict = decodeFrame(bytes, answer);
     if (verdict.code == MORWICK_OK) {
         LegacyExtendedError = 0;
         LegacyErrorDetailText.clear();
@@ -57,16 +49,14 @@ uint8_t readFrameWithin(size_t& bytesLeft, TFraMe& answer) {
             return storeError(noAnswerCode());
         }
         if (assembler.add(static_cast<char>(*byte))) {
-            return storeError(judgeFrame(assembler.bytes(), answer));
+            return storeError(judgeFrame(assembler, answer));
         }
     }
     return storeError(MORWICK_E_BAD_ANSWER);
 }
 
 bool answersRequest(const TFraMe& frame, uint32_t commandId) {
-    const std::string& direction = frame.header.direction.text;
-    return frame.header.command_id.value == commandId &&
-           (direction.empty() || (direction.front() >= 'a' && direction.front() <= 'z'));
+    return frame.header.command_id.value == commandId && isAnswerDirection(frame.header.direction.text);
 }
 
 /// The fields up to the first empty one, run together.
@@ -82,13 +72,14 @@ void logAnswerError(std::string_view message, std::string_view method) {
     engineLogger().errorLine(engineLogNow(), message, "unsigned char IsErrorInAnswerFrame(TFraMe, TFraMe)", method);
 }
 
-void recordDeviceError(uint32_t number, std::string details) {
+/// `shownDetails` are the details as the log may show them.
+void recordDeviceError(uint32_t number, std::string details, std::string_view shownDetails) {
     if (errorsWithoutNumber.contains(number) || (errorsThatNeedDetails.contains(number) && details.empty())) {
         return;
     }
     constexpr std::string_view method = "ThereIsSpecifiedError(TavexSTXProtocolDataSectionError)";
     logAnswerError("ExtendedErrorNo = " + std::to_string(number), method);
-    logAnswerError("TFS_ErrorDetails.String = " + details, method);
+    logAnswerError("TFS_ErrorDetails.String = " + std::string(shownDetails), method);
     LegacyExtendedError = number;
     LegacyErrorDetailText = std::move(details);
 }
@@ -111,14 +102,11 @@ uint8_t WriteFrame(TFraMe& frame) {
         return storeError(MORWICK_E_UNPRINTABLE_TEXT);
     }
     // Even a send that fails may have given the device the whole request.
-    if (const std::string_view mnemonic = TextSplitter(frame.data.text, GS).nextOrEmpty();
-        answerHoldsSecrets(mnemonic)) {
-        SecretAnswersDue.push_back({frame.header.command_id.value, std::string(mnemonic)});
-    }
+    noteRequestSent(frame);
     if (!sendAndTraceBytes(bytes)) {
         return storeError(sendFailureCode());
     }
-    TraceFrame(bytes, Direction::Sent);
+    TraceFrame(shownRequest(bytes), Direction::Sent);
     return LegacyErrorByte;
 }
 
@@ -138,7 +126,7 @@ uint8_t ReceiveAnswerFrame(const TFraMe& request, TFraMe& answer) {
     return LegacyErrorByte;
 }
 
-uint8_t IsErrorInAnswerFrame(const TFraMe& /*request*/, const TFraMe& answer) {
+uint8_t IsErrorInAnswerFrame(const TFraMe& request, const TFraMe& answer) {
     LegacyExtendedError = 0;
     LegacyErrorDetailText.clear();
 
@@ -149,7 +137,11 @@ uint8_t IsErrorInAnswerFrame(const TFraMe& /*request*/, const TFraMe& answer) {
         if (errorNumber.value == 0) {
             return storeError(MORWICK_OK);
         }
-        recordDeviceError(errorNumber.value, gatherDetails(fields));
+        const std::string shownData =
+            shownAnswerData(answer.data.text, TextSplitter(request.data.text, GS).nextOrEmpty());
+        TextSplitter shownFields(shownData, GS);
+        shownFields.next();
+        recordDeviceError(errorNumber.value, gatherDetails(fields), gatherDetails(shownFields));
     }
     logAnswerError("ErrorNo = " + std::to_string(MORWICK_E_STX), "ThereIsError");
     return storeError(MORWICK_E_STX);

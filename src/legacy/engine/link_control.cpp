@@ -5,6 +5,7 @@
 #include "legacy/engine/engine_log.hpp"
 #include "legacy/engine/esc_executor.hpp"
 #include "legacy/engine/network_adapter.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "legacy/engine/tcp_link.hpp"
 #include "morwick/legacy.hpp"
@@ -117,6 +118,7 @@ void CloseLegacyLink() {
         CloseSerialPort();
     }
     LegacyLinkOpen = false;
+    forgetSecretExchanges();
     ZadanieOdswiezeniaDanychIdentyfikujacychKase();
 }
 

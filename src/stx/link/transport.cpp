@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "legacy/engine/frame_codec.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "morwick/result_codes.h"
 #include "runtime/exceptions.hpp"
 #include "runtime/numbers.hpp"
@@ -40,13 +41,15 @@ void Transport::execute(const stx::Buffer& request, stx::Buffer& response, const
     OutputFrame frame(request, command, ++counter_);
     frame.build();
     if (logger_ != nullptr) {
-        const std::string_view sent = asText(frame.bytes());
-        logger_->frameOut(DateTime(), legacy::maskSecrets(sent).value_or(std::string(sent)));
+        logger_->frameOut(DateTime(), legacy::shownRequest(asText(frame.bytes())));
     }
     const InputFrame answer = query(frame);
     if (logger_ != nullptr) {
-        const std::string_view received = asText(answer.bytes());
-        logger_->frameIn(DateTime(), legacy::maskAnswerSecrets(received, command).value_or(std::string(received)));
+        // Only one frame is read, and it has the request's number; a frame that the device began is no answer.
+        const char direction = static_cast<char>(answer.direction());
+        const bool answersIt =
+            legacy::isAnswerDirection(direction == 0 ? std::string_view() : std::string_view(&direction, 1));
+        logger_->frameIn(DateTime(), legacy::shownAnswer(asText(answer.bytes()), command, answersIt));
     }
     const auto [first, last] = acceptedData(answer);
     response.insert(response.end(), first, last);

@@ -1,4 +1,6 @@
 #include "api/api_fixture.hpp"
+#include "legacy/engine/byte_trace.hpp"
+#include "legacy/files/batch/trace_file.hpp"
 
 namespace {
 
@@ -77,46 +79,145 @@ TEST_F(DeviceServices, PairingCodeReachesTheDeviceButNotTheLog) {
     EXPECT_THAT(log, Not(HasSubstr("51515151")));
 }
 
-TEST_F(DeviceServices, LoginThatPairingGivesReachesTheHostButNeitherLogNorConsole) {
+/// A frame that answers `request` with these readable header fields after its number, and these data.
+std::string answerTo(const sim::StxRequest& request, std::string_view data, std::string_view header = "|SA") {
+    return sim::frame(std::to_string(request.id) + std::string(header), data);
+}
+
+/// The frame with one bit of noise on the byte at `offset`.
+std::string withNoise(std::string bytes, size_t offset) {
+    bytes[offset] ^= 1;
+    return bytes;
+}
+
+/// A log, the console or the trace with the blanks of the printable rows and the trace's marks taken out.
+std::string withoutSpacing(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '|' || c == 'x'; });
+    return text;
+}
+
+/// The forms in which `secret` could show, in a text taken through `withoutSpacing`: its printable bytes, and its
+/// hexadecimal digits in either case.
+std::vector<std::string> formsOf(std::string_view secret) {
+    std::string printable;
+    std::string upper;
+    for (const char c : secret) {
+        const auto byte = static_cast<unsigned char>(c);
+        printable += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : std::string();
+        upper += {"0123456789ABCDEF"[byte >> 4], "0123456789ABCDEF"[byte & 0xF]};
+    }
+    std::string lower = upper;
+    std::ranges::transform(lower, lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+    return {printable, upper, lower};
+}
+
+class PairingOverEachLink : public DeviceServices, public testing::WithParamInterface<sim::Link> {};
+INSTANTIATE_TEST_SUITE_P(Links, PairingOverEachLink, testing::Values(sim::Link::Tcp, sim::Link::Serial),
+                         testing::PrintToStringParamName());
+
+TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorConsoleNorTrace) {
     const std::string login = "Żaneta.Login7"_cp1250.data();
     std::string overlong;
     while (overlong.size() <= 100) {
         overlong += login;
     }
-    const struct {
-        const char* configuration;
-        std::string login;
-        int32_t result;
-    } cases[] = {
-        {"LogToConsole=1\n", login, 0},
-        {"LogLevel=5\nLogToConsole=1\n", login, 0},
-        {"LogLevel=5\nLogToConsole=1\n", overlong, 239},
+    const std::string good = "0|B1|A" + login;
+    const int32_t timeout = GetParam() == sim::Link::Tcp ? 64 : 21;
+    using Reply = sim::Responder<sim::StxRequest, sim::Reply>;
+    const auto raw = [](auto bytesOf) {
+        return Reply([=](const sim::StxRequest& request) { return sim::raw(bytesOf(request)); });
     };
-    for (const auto& [configuration, sent, result] : cases) {
-        reload(configuration);
-        connectStx(36);
-        device.answer("OPU", "B1|A" + sent);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(PairDevice("1234567890", "QQQQ", text, &first), result) << configuration;
-        const std::string console = testing::internal::GetCapturedStdout();
-        if (result == 0) {
-            EXPECT_EQ(text.text(), sent);
-            EXPECT_EQ(first, 1);
-        }
+    const auto answer = [&](std::string data) {
+        return raw([=](const sim::StxRequest& request) { return answerTo(request, data); });
+    };
+    // Each answers the pairing; the next command that is sent gets its own answer, after what `late` gives.
+    const struct {
+        const char* name;
+        Reply reply;
+        int32_t result;
+        std::string hostLogin;
+        std::function<std::string(const sim::StxRequest&)> late;
+    } cases[] = {
+        {"good", answer(good), 0, login, {}},
+        {"overlong", answer("0|B1|A" + overlong), 239, {}, {}},
+        {"noise on the number", raw([&](const auto& r) { return withNoise(answerTo(r, good), 1); }), 23, {}, {}},
+        {"noise on the header end",
+         raw([&](const auto& r) { return withNoise(answerTo(r, good), answerTo(r, good).find('\x1C')); }),
+         23,
+         {},
+         {}},
+        {"noise on the CRC",
+         raw([&](const auto& r) { return withNoise(answerTo(r, good), answerTo(r, good).size() - 2); }),
+         23,
+         {},
+         {}},
+        {"no error number", answer("A" + login + "|B1"), 254, {}, {}},
+        {"a refusal that quotes it", answer("37|A" + login), 254, {}, {}},
+        {"too long", answer(good + "|C" + std::string(1100, '0')), 23, {}, {}},
+        {"begun by the device",
+         raw([&](const auto& r) { return answerTo(r, good, "|SA||||P") + answerTo(r, good); }),
+         0,
+         login,
+         {}},
+        {"the request's echo",
+         raw([&](const auto& r) { return answerTo(r, "OPU|A1234567890|BQQQQ", "") + answerTo(r, good); }),
+         254,
+         {},
+         {}},
+        {"cut short", raw([&](const auto& r) { return answerTo(r, good).substr(0, 20); }), timeout, {}, {}},
+        {"silence", sim::silence(), timeout, {}, {}},
+        {"after the time-out",
+         sim::silence(),
+         timeout,
+         {},
+         [&](const sim::StxRequest& next) { return sim::frame(std::to_string(next.id - 1) + "|SA", good); }},
+    };
+    for (const char* configuration : {"LogToConsole=1\n", "LogLevel=5\nLogToConsole=1\n"}) {
+        for (const auto& [name, reply, result, hostLogin, late] : cases) {
+            SCOPED_TRACE(std::string(name) + ", " + configuration);
+            reload(configuration);
+            connectStx(36, GetParam());
+            morw::legacy::TraceFilePath = (home / "trace.txt").string();
+            morw::legacy::ByteTraceEnabled = true;
+            device.next("OPU", reply);
+            device.next("ABC", [&](const sim::StxRequest& next) {
+                return sim::raw((late ? late(next) : std::string()) + answerTo(next, "0"));
+            });
 
-        // The answer's rows, with '*' in the place of each byte of the login and of the CRC.
-        const std::string stars(sent.size() + 4, '*');
-        std::string hexStars;
-        for (size_t i = 0; i < stars.size(); ++i) {
-            hexStars += "2A";
-        }
-        for (std::string shown : {logText(), console}) {
-            std::erase(shown, ' ');
-            EXPECT_THAT(shown, HasSubstr("SA0B1A" + stars + "\n")) << configuration;
-            EXPECT_THAT(shown, HasSubstr("1C301D42311D41" + hexStars + "03\n")) << configuration;
-            // 'Ż' has no place in the printable row.
-            EXPECT_THAT(shown, Not(HasSubstr("aneta.Login7"))) << configuration;
-            EXPECT_THAT(shown, Not(HasSubstr("AF616E6574612E4C6F67696E37"))) << configuration;
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(PairDevice("1234567890", "QQQQ", text, &first), result);
+            if (result == 0) {
+                EXPECT_EQ(text.text(), hostLogin);
+                EXPECT_EQ(first, 1);
+            }
+            EXPECT_EQ(TavexSTXCommand("ABC", text), 0);
+            const std::string console = testing::internal::GetCapturedStdout();
+            EXPECT_THAT(takeFrames(), ElementsAre("OPU|A1234567890|BQQQQ", "ABC"));
+            const std::string trace = test::readFile(home / "trace.txt");
+            EXPECT_THAT(trace, HasSubstr("PC < ")) << "the trace is on";
+            std::filesystem::remove(home / "trace.txt");
+
+            for (const std::string& shown : {logText(), console, trace}) {
+                EXPECT_THAT(shown, Not(HasSubstr(login)));
+                for (const std::string_view secret : {std::string_view(login), std::string_view("QQQQ")}) {
+                    for (const std::string& form : formsOf(secret)) {
+                        EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
+                    }
+                }
+            }
+            if (std::string_view(name) == "good") {
+                // The answer's rows, with '*' in the place of each byte of the login and of the CRC.
+                const std::string stars(login.size() + 4, '*');
+                std::string hexStars;
+                for (size_t i = 0; i < stars.size(); ++i) {
+                    hexStars += "2A";
+                }
+                for (std::string shown : {logText(), console}) {
+                    std::erase(shown, ' ');
+                    EXPECT_THAT(shown, HasSubstr("SA0B1A" + stars + "\n"));
+                    EXPECT_THAT(shown, HasSubstr("1C301D42311D41" + hexStars + "03\n"));
+                }
+            }
         }
     }
 }

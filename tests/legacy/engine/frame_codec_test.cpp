@@ -70,23 +70,6 @@ TEST(FrameCodec, RejectsDamagedFramesWithoutADiagnostic) {
     }
 }
 
-TEST(FrameCodec, FindsTheLoginOfAPairingAnswerAndItsCommandIdWhateverTheCrc) {
-    const std::string answer = frame("7|SA", "0|B1|Atill-7");
-    std::string damaged = answer;
-    damaged[damaged.size() - 2] ^= 1;
-    for (const std::string& bytes : {answer, damaged}) {
-        EXPECT_EQ(commandIdOf(bytes), 7u);
-        EXPECT_EQ(maskAnswerSecrets(bytes, "OPU"), sim::section("\x02"
-                                                                "7|SA\x1C"
-                                                                "0|B1|A**********\x03"));
-    }
-    // The answer to a login holds no secret, nor does a refusal of the pairing.
-    EXPECT_EQ(maskAnswerSecrets(answer, "OLU"), std::nullopt);
-    EXPECT_EQ(maskAnswerSecrets(frame("7|SA", "37|B1"), "OPU"), std::nullopt);
-    EXPECT_EQ(commandIdOf(frame("", "0")), 1u);
-    EXPECT_EQ(commandIdOf(sim::frameAround("7")), std::nullopt);
-}
-
 TEST(FrameCodec, NamesTheFirstHeaderFieldThatIsWrong) {
     const std::pair<const char*, std::string> cases[] = {
         {"x|SB", R"(command_id->"x")"},
@@ -113,11 +96,13 @@ TEST(FrameCodec, NamesTheFirstHeaderFieldThatIsWrong) {
 }
 
 TEST(FrameCodec, GathersAtMost1024Bytes) {
-    for (const size_t length : {1024, 1025}) {
-        FrameAssembler assembler;
+    // The second frame is whole again.
+    FrameAssembler assembler;
+    for (const size_t length : {1025, 1024}) {
         const std::string bytes = frame("", std::string(length - 7, '0'));
         EXPECT_EQ(std::ranges::count_if(bytes, [&](char byte) { return assembler.add(byte); }), 1);
         EXPECT_EQ(assembler.bytes(), bytes.substr(0, 1024));
+        EXPECT_EQ(assembler.cut(), length > 1024);
         TFraMe answer;
         EXPECT_EQ(decodeFrame(assembler.bytes(), answer).code, length == 1024 ? 0 : 23);
     }

@@ -1,6 +1,7 @@
 #include "legacy/engine/frame_exchange.hpp"
 
 #include "legacy/engine/engine_fixture.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/server_hooks.hpp"
 
 namespace morw::legacy {
@@ -203,7 +204,58 @@ TEST_F(TcpFrameTest, KeepsTheLoginOfALateAnswerOutOfTheLog) {
                                                        "1|SA\x1C"
                                                        "0|B1|A**********\x03"),
                                           frame("2|SA", "0|Amine")));
-    EXPECT_THAT(SecretAnswersDue, IsEmpty());
+    EXPECT_THAT(SecretExchangesDue, IsEmpty());
+}
+
+TEST_F(TcpFrameTest, MasksTheBytesOfTheByteProtocolWhileASecretAnswerIsDue) {
+    device.esc.answer(255, "\xAB");
+    device.next(sim::silence());
+    EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), 64);
+    log.received.clear();
+    EXPECT_EQ(runEsc(255, 2), 0);
+    EXPECT_EQ(answerBytes(1), "\xAB");
+    EXPECT_THAT(log.received, ElementsAre("*", "*"));
+
+    EXPECT_EQ(runFrame("XTR"), 0);
+    log.received.clear();
+    EXPECT_EQ(runEsc(255, 2), 0);
+    EXPECT_THAT(log.received, ElementsAre("\x06", "\xAB"));
+}
+
+TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilItIsAnsweredALaterRequestIsOrTheLinkCloses) {
+    const auto dueIds = [] {
+        std::vector<uint32_t> ids;
+        for (const SecretExchangeDue& due : SecretExchangesDue) {
+            ids.push_back(due.commandId);
+        }
+        return ids;
+    };
+    // The device's echo of the request does not answer it, nor does a frame that the device began.
+    device.next(raw(frame("1", "OPU|A1234567890|B4711") + frame("1|SA||||P", "0")));
+    EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), 254);
+    device.next(sim::silence());
+    EXPECT_EQ(runFrame("OLU|Auser|Bsecret"), 64);
+    device.next(sim::silence());
+    EXPECT_EQ(runFrame("XTR"), 64);
+    EXPECT_THAT(dueIds(), ElementsAre(1u, 2u));
+
+    // A late answer ends its own exchange and those before it; one to the request that waits ends them all.
+    device.next(raw(frame("1|SA", "0")));
+    EXPECT_EQ(runFrame("XTR"), 64);
+    EXPECT_THAT(dueIds(), ElementsAre(2u));
+    device.next(raw(frame("5|SA", "0")));
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_THAT(dueIds(), IsEmpty());
+
+    // Twenty pairings that get no answer, numbered 6 to 25.
+    for (int i = 0; i < 20; ++i) {
+        device.next(sim::silence());
+        runFrame("OPU|A1234567890|B4711");
+    }
+    EXPECT_EQ(SecretExchangesDue.size(), mostSecretExchangesDue);
+    EXPECT_EQ(SecretExchangesDue.front().commandId, 25u - mostSecretExchangesDue + 1);
+    CloseLegacyLink();
+    EXPECT_THAT(dueIds(), IsEmpty());
 }
 
 }  // namespace

@@ -75,17 +75,35 @@ TEST_P(DirectConnection, NumbersItsRequestsAndLogsBothFrames) {
     EXPECT_THAT(log.frames, ElementsAre(">" + sim::frame("2", "YYR|J"), "<" + sim::frame("2", "|B7")));
 }
 
-TEST_P(DirectConnection, LogsNeitherThePairingCodeNorTheLogin) {
+TEST_P(DirectConnection, LogsNeitherThePairingCodeNorTheLoginWhateverTheDeviceAnswers) {
     FrameLog log;
     transport.setLogger(&log);
     ASSERT_TRUE(connect());
-    device.answer("OPU", "B1|Atill-7");
-    EXPECT_EQ(execute("OPU", "A1234567890|B4711"), "B1|Atill-7");
-    EXPECT_EQ(server.takeReceived(), sim::frame("", "OPU|A1234567890|B4711"));
-    EXPECT_THAT(log.frames, ElementsAre(">" + sim::section("\x02\x1COPU|A1234567890|B********\x03"),
-                                        "<" + sim::section("\x02"
-                                                           "1|SA\x1C"
-                                                           "0|B1|A**********\x03")));
+    const auto raw = [](std::string header, std::string data) {
+        return [=](const sim::StxRequest& request) {
+            return sim::raw(sim::frame(std::to_string(request.id) + header, data));
+        };
+    };
+    // The host gets what it always got; the log shows of the answer only what the driver knows to be harmless.
+    const struct {
+        sim::Script<std::string, sim::StxRequest>::OneShot reply;
+        std::string data;
+        std::string shown;
+    } cases[] = {
+        {"B1|Atill-7", "B1|Atill-7", "0|B1|A" + std::string(6 + 4, '*')},
+        {raw("|SA", "Atill-7|B1"), "Atill-7|B1", std::string(10 + 4, '*')},
+        {raw("", "OPU|A1234567890|B4711"), "OPU|A1234567890|B4711", std::string(21 + 4, '*')},
+        {raw("|SA||||P", "0|B1|Atill-7"), "B1|Atill-7", std::string(12 + 4, '*')},
+    };
+    for (const auto& [reply, data, shown] : cases) {
+        log.frames.clear();
+        device.next(reply);
+        EXPECT_EQ(execute("OPU", "A1234567890|B4711"), data);
+        ASSERT_EQ(log.frames.size(), 2u);
+        EXPECT_EQ(log.frames[0].substr(log.frames[0].find('\x1C')), sim::section("\x1COPU|A1234567890|B********\x03"));
+        const std::string& received = log.frames[1];
+        EXPECT_EQ(received.substr(received.find('\x1C') + 1), sim::section(shown) + "\x03") << data;
+    }
 }
 
 TEST_P(DirectConnection, TheErrorNumberIsNoPartOfTheData) {

@@ -1,0 +1,195 @@
+#include "legacy/engine/secret_exchanges.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "legacy/engine/frame_codec.hpp"
+#include "legacy/engine/text_splitter.hpp"
+
+namespace morw::legacy {
+namespace {
+
+constexpr char mask = '*';
+constexpr size_t shortestFrame = 1 + frameTrailerLength;
+
+/// The groups of a secret exchange that a log may show, by their tags, in the request and in the answer. A group is
+/// shown only when its tag is listed here and its text is a number; of the rest only the tag letter is shown. The
+/// first field, the mnemonic of a request or the error number of an answer, is shown.
+struct SecretExchange {
+    std::string_view mnemonic;
+    std::string_view requestShows;
+    std::string_view answerShows;
+};
+// A login sends a user and a password. A pairing sends the tax number and a code, and is answered with whether the
+// device is to be fiscalised and the device's login.
+constexpr SecretExchange secretExchanges[] = {{"OLU", "", ""}, {"OPU", "A", "B"}};
+
+enum class Side { Request, Answer };
+
+const SecretExchange* secretExchangeOf(std::string_view mnemonic) {
+    const auto* exchange = std::ranges::find(secretExchanges, mnemonic, &SecretExchange::mnemonic);
+    return exchange != std::end(secretExchanges) ? exchange : nullptr;
+}
+
+bool isNumber(std::string_view text) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// What `IsErrorInAnswerFrame` reads as the device's error number: an empty first field reads as 0.
+bool beginsWithErrorNumber(std::string_view data) {
+    const std::string_view first = TextSplitter(data, GS).nextOrEmpty();
+    return first.empty() || readUnsignedText(first).has_value();
+}
+
+/// `data` with '*' for each byte of a group that `shows` does not name or that holds no number; nothing when the
+/// data of an answer do not begin with an error number.
+std::optional<std::string> maskedGroups(std::string_view data, std::string_view shows, Side side) {
+    if (side == Side::Answer && !beginsWithErrorNumber(data)) {
+        return std::nullopt;
+    }
+    std::string shown(data);
+    TextSplitter fields(data, GS);
+    fields.next();
+    while (const auto group = fields.next()) {
+        const std::string_view text = group->empty() ? *group : group->substr(1);
+        if (!group->empty() && (shows.find(group->front()) == std::string_view::npos || !isNumber(text))) {
+            std::fill_n(shown.begin() + (text.data() - data.data()), text.size(), mask);
+        }
+    }
+    return shown;
+}
+
+/// Every byte after the header, or after the STX when no header end is found, but a closing ETX.
+std::string maskedWhole(std::string_view bytes) {
+    std::string shown(bytes);
+    const size_t headerEnd = bytes.find(FS, 1);
+    const size_t first = headerEnd == std::string_view::npos ? std::min<size_t>(1, bytes.size()) : headerEnd + 1;
+    const size_t last = bytes.size() - (bytes.size() > first && bytes.back() == ETX ? 1 : 0);
+    std::fill(shown.begin() + static_cast<std::ptrdiff_t>(first), shown.begin() + static_cast<std::ptrdiff_t>(last),
+              mask);
+    return shown;
+}
+
+/// Where the data section of an encoded frame begins; nothing when the bytes are not a whole frame with a header end.
+std::optional<size_t> dataStart(std::string_view bytes) {
+    if (bytes.size() < shortestFrame || bytes.front() != STX || bytes.back() != ETX) {
+        return std::nullopt;
+    }
+    const size_t headerEnd = bytes.find(FS, 1);
+    if (headerEnd >= bytes.size() - frameTrailerLength) {
+        return std::nullopt;
+    }
+    return headerEnd + 1;
+}
+
+/// A whole frame with its groups masked by `shows`, and then the CRC when anything was masked.
+std::string maskedFrame(std::string_view bytes, std::string_view shows, Side side) {
+    const std::optional<size_t> first = dataStart(bytes);
+    if (!first) {
+        return maskedWhole(bytes);
+    }
+    const size_t crc = bytes.size() - frameTrailerLength;
+    // Bytes after a second FS are no part of the data that the driver reads, so it knows nothing of them.
+    const size_t last = std::min(bytes.find(FS, *first), crc);
+    const std::string_view data = bytes.substr(*first, last - *first);
+    const std::optional<std::string> groups = maskedGroups(data, shows, side);
+    if (!groups) {
+        return maskedWhole(bytes);
+    }
+    std::string shown(bytes);
+    if (*groups != data || last != crc) {
+        shown.replace(*first, data.size(), *groups);
+        std::fill(shown.begin() + static_cast<std::ptrdiff_t>(last), shown.end() - 1, mask);
+    }
+    return shown;
+}
+
+/// Ends the exchanges that an answer to `commandId` shows to be answered: its own and those before it.
+void endAnswered(uint32_t commandId) {
+    if (commandId == LatestRequestId) {
+        SecretExchangesDue.clear();
+        return;
+    }
+    const auto answered = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
+    if (answered != SecretExchangesDue.end()) {
+        SecretExchangesDue.erase(SecretExchangesDue.begin(), answered + 1);
+    }
+}
+
+}  // namespace
+
+std::string shownRequest(std::string_view bytes) {
+    const std::optional<size_t> first = dataStart(bytes);
+    if (!first) {
+        // Bytes that only begin like a secret request are masked as a whole.
+        const size_t headerEnd = bytes.find(FS);
+        const bool secret = headerEnd != std::string_view::npos &&
+                            std::ranges::any_of(secretExchanges, [&](const SecretExchange& exchange) {
+                                return bytes.substr(headerEnd + 1).starts_with(exchange.mnemonic);
+                            });
+        return secret ? maskedWhole(bytes) : std::string(bytes);
+    }
+    const std::string_view data = bytes.substr(*first, bytes.size() - frameTrailerLength - *first);
+    const SecretExchange* exchange = secretExchangeOf(TextSplitter(data, GS).nextOrEmpty());
+    return exchange != nullptr ? maskedFrame(bytes, exchange->requestShows, Side::Request) : std::string(bytes);
+}
+
+std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool answersIt) {
+    const SecretExchange* exchange = secretExchangeOf(mnemonic);
+    if (exchange == nullptr) {
+        return std::string(bytes);
+    }
+    return answersIt ? maskedFrame(bytes, exchange->answerShows, Side::Answer) : maskedWhole(bytes);
+}
+
+std::string shownAnswerData(std::string_view data, std::string_view mnemonic) {
+    const SecretExchange* exchange = secretExchangeOf(mnemonic);
+    if (exchange == nullptr) {
+        return std::string(data);
+    }
+    return maskedGroups(data, exchange->answerShows, Side::Answer).value_or(std::string(data.size(), mask));
+}
+
+void noteRequestSent(const TFraMe& request) {
+    LatestRequestId = request.header.command_id.value;
+    const SecretExchange* exchange = secretExchangeOf(TextSplitter(request.data.text, GS).nextOrEmpty());
+    if (exchange == nullptr) {
+        return;
+    }
+    if (SecretExchangesDue.size() == mostSecretExchangesDue) {
+        SecretExchangesDue.erase(SecretExchangesDue.begin());
+    }
+    SecretExchangesDue.push_back({LatestRequestId, exchange->mnemonic});
+}
+
+std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
+    if (SecretExchangesDue.empty()) {
+        return std::string(bytes);
+    }
+    if (sound == nullptr) {
+        return maskedWhole(bytes);
+    }
+    const uint32_t commandId = sound->header.command_id.value;
+    const bool isAnswer = isAnswerDirection(sound->header.direction.text);
+    const auto due = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
+    std::string shown =
+        due != SecretExchangesDue.end() ? shownAnswer(bytes, due->mnemonic, isAnswer) : std::string(bytes);
+    if (isAnswer && beginsWithErrorNumber(sound->data.text)) {
+        endAnswered(commandId);
+    }
+    return shown;
+}
+
+uint8_t shownReceivedByte(uint8_t byte) {
+    return SecretExchangesDue.empty() ? byte : static_cast<uint8_t>(mask);
+}
+
+void forgetSecretExchanges() {
+    SecretExchangesDue.clear();
+    LatestRequestId = 0;
+}
+
+}  // namespace morw::legacy

@@ -1,0 +1,62 @@
+// Which exchanges with the device carry a secret, and what a log may show of the bytes that go out and come in while
+// one is under way. The frame log, the console, the byte trace and the error records all ask here, so that a login or
+// a pairing code reaches none of them. Those exchanges are a login and a pairing: the table that names them, with the
+// groups of each that are harmless, opens the source file.
+//
+// The default is the mask. A frame of a secret exchange is shown only as far as the driver has taken it apart and
+// knows its groups to be harmless. A received frame that may belong to one, and that the driver could not read whole,
+// found damaged, could not pair with its request as the answer, or found no error number in, shows nothing of its data
+// section and CRC.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "legacy/engine/frame.hpp"
+
+namespace morw::legacy {
+
+/// An encoded request as a log may show it. In that of a secret exchange each byte of a group that is not known to be
+/// harmless is '*', and so is the CRC that would give it away; any other bytes come back as they are.
+std::string shownRequest(std::string_view bytes);
+
+/// An encoded frame received in the exchange `mnemonic` as a log may show it. `answersIt` says that the driver read
+/// the frame whole, found it sound and paired it with the request as its answer: only then, and when its data begin
+/// with an error number, is it shown group by group as a request is. A frame of an exchange without a secret comes
+/// back as it is.
+std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool answersIt);
+
+/// The data section of a sound answer in the exchange `mnemonic`, as the error records that quote it may show it.
+std::string shownAnswerData(std::string_view data, std::string_view mnemonic);
+
+// The engine's secret exchanges whose answer may still come. One is due from the moment its request goes out until
+// a frame of its number answers it, the device answers a later request, or the link closes. The device takes one
+// request at a time, so once it has answered a later one, an earlier answer is no longer on its way.
+
+struct SecretExchangeDue {
+    uint32_t commandId = 0;
+    std::string_view mnemonic;
+};
+/// In the order of their requests. A device that answers nothing leaves no more than this many, the oldest going.
+inline constexpr size_t mostSecretExchangesDue = 16;
+inline std::vector<SecretExchangeDue> SecretExchangesDue;
+/// The command id of the latest request written, secret or not.
+inline uint32_t LatestRequestId = 0;
+
+/// Notes a request that has gone, or may have gone, to the device.
+void noteRequestSent(const TFraMe& request);
+
+/// A frame that the engine received, as a log may show it. `sound` is the frame taken apart when it was read whole
+/// and passed its checks, else null. Ends the exchanges that the frame shows to be answered.
+std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound);
+
+/// A byte received outside a text frame, as a log may show it: '*' while a secret answer is due.
+uint8_t shownReceivedByte(uint8_t byte);
+
+/// No answer of the exchanges due can come any more: the link has closed.
+void forgetSecretExchanges();
+
+}  // namespace morw::legacy
