@@ -70,8 +70,11 @@ TEST_F(CallingForms, EverySFormLeavesItsResultForLastError) {
         form.fail();
         EXPECT_EQ(form.succeed(), form.success);
         EXPECT_EQ(LastError(), form.success);
+        text = {};
         EXPECT_EQ(form.fail(), form.failure);
         EXPECT_EQ(LastError(), form.failure);
+        // An error's description is the one text that comes with a code other than 0.
+        EXPECT_EQ(text.untouched(), form.name != std::string_view("sErrMessage"));
     }
 }
 
