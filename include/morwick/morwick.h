@@ -10,8 +10,9 @@
  *
  * Some operations come in up to three forms, told by their first letter:
  *   p  writes into the caller's buffer and returns the code;
- *   x  returns the value itself, a text in one buffer of the library that the next x-form overwrites, and leaves the
- *      code for LastError;
+ *   x  returns the value itself, a text in one buffer of the library that the next x-form overwrites (as do
+ *      CommunicationInit and CommunicationInit2, which write the library's version there), and leaves the code for
+ *      LastError;
  *   s  is the p-form, but writes a text into the caller's buffer only on success, and also leaves the code for
  *      LastError; a number is written as the p-form writes it. */
 #ifndef MORWICK_H

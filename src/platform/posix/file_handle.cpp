@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace platform::file {
 namespace {
+
+std::atomic<uint64_t> commits;
 
 int flagsOf(Access access) {
     switch (access) {
@@ -59,7 +62,13 @@ bool close(int handle) {
 }
 
 bool commit(int handle) {
-    return fsync(handle) == 0;
+    const bool done = fsync(handle) == 0;
+    commits += done ? 1 : 0;
+    return done;
+}
+
+uint64_t commitCount() {
+    return commits;
 }
 
 size_t read(int handle, std::span<char> bytes) {

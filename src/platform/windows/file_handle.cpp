@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 
 namespace platform::file {
 namespace {
+
+std::atomic<uint64_t> commits;
 
 unsigned countOf(size_t size) {
     return static_cast<unsigned>(std::min<size_t>(size, INT_MAX));
@@ -39,7 +42,13 @@ bool close(int handle) {
 }
 
 bool commit(int handle) {
-    return _commit(handle) == 0;
+    const bool done = _commit(handle) == 0;
+    commits += done ? 1 : 0;
+    return done;
+}
+
+uint64_t commitCount() {
+    return commits;
 }
 
 size_t read(int handle, std::span<char> bytes) {

@@ -305,4 +305,20 @@ TEST_F(Connection, RawCommandsRunOnAPortThatWasOnlyOpened) {
     EXPECT_THAT(takeCommands(), IsEmpty());
 }
 
+TEST_F(Connection, CommandOneSixtyIsAcknowledgedAfterItsRequestUpToType115) {
+    // Status 2 after the request: a bad answer where an acknowledgement is due, else the device's status 2.
+    for (const auto& [type, code] : {std::pair(115, 23), std::pair(116, 102)}) {
+        reload();
+        device.answer("XTR", "BSimulated|C" + std::to_string(type) + "|D1.0|E1|F0|^A|GFP");
+        ASSERT_EQ(connect(), 0);
+        esc.teach(160, {.request = 1, .second = bytes({2, 'x'})});
+        const unsigned char request[] = {7};
+        std::array<unsigned char, 2> answer{};
+        EXPECT_EQ(RSSequence2(160, 1, 1, 2, answer.data(), request), code) << "type " << type;
+        esc.teach(160, {.request = 1, .second = "\x06x"});
+        EXPECT_EQ(RSSequence2(160, 1, 1, 2, answer.data(), request), 0) << "type " << type;
+        EXPECT_EQ(answer[0], 'x');
+    }
+}
+
 }  // namespace

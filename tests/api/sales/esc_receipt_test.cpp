@@ -155,6 +155,14 @@ TEST_F(EscReceipt, WithoutOptimisingOnlyTheDevicesCancellationCounts) {
 
 TEST_F(EscReceipt, Packages) {
     openEsc(10);
+    // The sign, then the package's mark: each parameter gives its own pair.
+    const std::pair<int32_t, std::string> marks[] = {{0, " S"}, {1, " Z"}, {2, "-S"}, {3, "-Z"}};
+    for (const auto& [parameter, mark] : marks) {
+        EXPECT_EQ(PackageItem(parameter, 12, 3, 150), 0);
+        EXPECT_THAT(takeCommands(),
+                    ElementsAre(EscRequest{80}, EscRequest{23, mark + bytes({12, 0, 3, 0}) + le32(150)}))
+            << "parameter " << parameter;
+    }
     EXPECT_EQ(PackageItem(4, 1, 1, 1), 214);
     EXPECT_EQ(PackageItemWithName(3, " +258", 65539, 50), 0);
     EXPECT_THAT(takeCommands(),

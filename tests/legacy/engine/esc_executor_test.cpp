@@ -163,6 +163,19 @@ TEST_F(EscExecutorTest, SetsTheStatusByteAside) {
     EXPECT_EQ(runWithSecond(160, 2, "\x05"), 105);
 }
 
+TEST_F(EscExecutorTest, SomeCommandsAnswerWithTheirStatusFirst) {
+    // Always; then those that do so only when more than the status follows, and one that never does.
+    for (const int code : {17, 49, 92, 94, 154, 249, 252, 2, 4, 7, 158, 166, 169, 190}) {
+        EXPECT_EQ(runWithSecond(code, 2, "\x05x"), 0) << code;
+        EXPECT_EQ(LegacyAnswerBuffer[255], 5) << code;
+        EXPECT_EQ(answerBytes(1), "x") << code;
+    }
+    for (const auto& [code, result] : {std::pair(17, 0), {252, 0}, {2, 105}, {190, 105}, {45, 105}}) {
+        EXPECT_EQ(runWithSecond(code, 1, "\x05"), result) << code;
+    }
+    EXPECT_EQ(runWithSecond(45, 2, "\x05x"), 105);
+}
+
 TEST_F(EscExecutorTest, SomeCommandsAreAcknowledgedOnlyAfterTheirRequest) {
     for (const auto& [byte, code] :
          std::vector<std::pair<int, int>>{{0x15, 24}, {22, 122}, {1, 101}, {0, 23}, {6, 0}}) {

@@ -3,6 +3,7 @@
 #include "legacy/files/exchange/data_file_state.hpp"
 #include "legacy/files/exchange/file_access.hpp"
 #include "legacy/files/exchange/line_fields.hpp"
+#include "platform/file_handle.hpp"
 #include "platform/path_text.hpp"
 #include "support/temp_folder.hpp"
 
@@ -74,6 +75,14 @@ TEST_F(DataFiles, HostWritesAFileAndReadsItBack) {
     EXPECT_TRUE(OdczytanoZPlikuLinieDanych(handle, line, &error) && line == "1\t2");
     EXPECT_EQ(Moje_feof(handle), 1);
     EXPECT_EQ(error, 0);
+}
+
+TEST_F(DataFiles, ClosingAFileCommitsItWhileItIsOpen) {
+    open(MORWICK_FILE_WRITE);
+    ASSERT_TRUE(ZapisanoDoPlikuLinie(handle, "x"));
+    const uint64_t before = platform::file::commitCount();
+    EXPECT_EQ(ZamknieciePliku(&handle), -1);
+    EXPECT_EQ(platform::file::commitCount(), before + 1);
 }
 
 TEST_F(DataFiles, ModeDecidesWhereAWriteLands) {
