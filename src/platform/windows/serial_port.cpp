@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/system_calls.hpp"
 #include "platform/windows/device_control_block.hpp"
 
 namespace platform {
@@ -129,10 +130,18 @@ struct SerialPort::Native {
 
     SystemError read(uint8_t& byte, DWORD& count, Milliseconds timeout) {
         // Not every driver keeps the promise to return at once from an overlapped read of an empty queue.
-        if (timeout <= Milliseconds::zero() && collectLineErrors().cbInQue == 0) {
-            return 0;
+        if (timeout <= Milliseconds::zero()) {
+            serialReadCalls.add();
+            if (collectLineErrors().cbInQue == 0) {
+                return 0;
+            }
+        }
+        if (timeouts.ReadTotalTimeoutConstant != toTimeout(timeout)) {
+            serialReadCalls.add();
         }
         useTimeout(&COMMTIMEOUTS::ReadTotalTimeoutConstant, timeout);
+        serialReadCalls.add();
+        serialReadCalls.add();
         return reading.finish(port, ReadFile(port, &byte, 1, nullptr, reading.overlapped()), count);
     }
 };
@@ -219,6 +228,7 @@ size_t SerialPort::write(std::string_view bytes, Milliseconds timeout) {
     const HANDLE port = native_->port;
     const auto size = static_cast<DWORD>(bytes.size());
     DWORD count = 0;
+    serialWriteCalls.add();
     const SystemError error = native_->writing.finish(
         port, WriteFile(port, bytes.data(), size, nullptr, native_->writing.overlapped()), count);
     if (error != 0) {
