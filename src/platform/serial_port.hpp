@@ -71,7 +71,8 @@ public:
 
     SystemError configure(const LineSettings& settings);
 
-    /// Returns as soon as a byte is there. A time-out of 0 takes only what has already arrived.
+    /// Returns as soon as a byte is there. A time-out of 0 takes only what has already arrived. What has arrived is
+    /// taken from the system in blocks, and handed out from here a byte at a time.
     std::optional<uint8_t> readByte(Milliseconds timeout);
     /// The number of bytes written within the time-out; a time-out of 0 means no limit.
     size_t write(std::string_view bytes, Milliseconds timeout);
@@ -82,8 +83,10 @@ public:
 
     /// Waits until everything written has left.
     bool drain();
+    /// Drops what has arrived: what the system holds and what `readByte` has taken from it and not handed out.
     SystemError discardInput();
-    /// Drops only the input that the system still holds, so it may run while another thread reads.
+    /// Drops only the input that the system still holds, so it may run while another thread reads; what that thread
+    /// has taken from the system already is still handed out to it.
     SystemError discardSystemInput();
     /// Spares a line without modem signals: on a pseudo-terminal it would drop bytes that count as sent.
     SystemError discardOutput();

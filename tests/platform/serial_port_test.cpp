@@ -4,6 +4,7 @@
 
 #include "devices/server.hpp"
 #include "platform/echo_device.hpp"
+#include "platform/system_calls.hpp"
 #include "support/skipping_clock.hpp"
 
 namespace platform {
@@ -64,6 +65,32 @@ TEST_F(SerialPortTest, DiscardingDropsInputButNeverASentCommand) {
     EXPECT_EQ(port.discardOutput(), 0u);
     EXPECT_TRUE(port.drain());
     EXPECT_EQ(read(7), "command");
+}
+
+// An answer of some kilobytes is taken from the system in blocks, not with a few calls for each byte.
+TEST_F(SerialPortTest, ReadsWhatHasArrivedInBlocks) {
+    std::string answer;
+    while (answer.size() < 5000) {
+        answer += everyByteValue();
+    }
+    server.send(answer);
+    serialReadCalls.take();
+    EXPECT_EQ(read(answer.size()), answer);
+    EXPECT_LE(serialReadCalls.take(), answer.size() / 128);
+    EXPECT_FALSE(port.readByte(0ms));
+}
+
+// Two answers that arrive together: the second, taken from the system with the first, comes before what arrives
+// later, and even to a caller that gives it no time to wait.
+TEST_F(SerialPortTest, BytesTakenAheadKeepTheirPlace) {
+    test::SkippingClock skipping;
+    server.send("firstsecond");
+    EXPECT_EQ(read(5), "first");
+    EXPECT_EQ(port.readByte(0ms), 's');
+    EXPECT_EQ(port.write("request", 1s), 7u);
+    EXPECT_EQ(read(12), "econdrequest");
+    EXPECT_FALSE(port.readByte(1h));
+    EXPECT_EQ(skipping.skipped(), 1h);
 }
 
 TEST_F(SerialPortTest, PseudoTerminalTakesParityChangesAndShowsNoModemLines) {

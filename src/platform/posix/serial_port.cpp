@@ -13,6 +13,7 @@
 
 #include "platform/posix/poll.hpp"
 #include "platform/read_ahead.hpp"
+#include "platform/system_calls.hpp"
 
 namespace platform {
 namespace {
@@ -111,6 +112,7 @@ struct SerialPort::Native {
     }
 
     bool readWaiting() {
+        serialReadCalls.add();
         const ssize_t count = ::read(descriptor, input.room().data(), input.room().size());
         input.filled(count > 0 ? static_cast<size_t>(count) : 0);
         return count > 0;
@@ -172,7 +174,10 @@ std::optional<uint8_t> SerialPort::readByte(Milliseconds timeout) {
     }
     if (native_->input.empty()) {
         const Deadline deadline(timeout);
-        const auto readable = [this](Milliseconds limit) { return pollDescriptor(native_->descriptor, POLLIN, limit); };
+        const auto readable = [this](Milliseconds limit) {
+            serialReadCalls.add();
+            return pollDescriptor(native_->descriptor, POLLIN, limit);
+        };
         if (!clock().await(deadline.remaining(), readable)) {
             return std::nullopt;
         }
@@ -192,6 +197,7 @@ size_t SerialPort::write(std::string_view bytes, Milliseconds timeout) {
     const Deadline deadline(timeout > Milliseconds::zero() ? timeout : Milliseconds::max());
     size_t written = 0;
     while (written < bytes.size()) {
+        serialWriteCalls.add();
         const ssize_t count = ::write(native_->descriptor, bytes.data() + written, bytes.size() - written);
         if (count > 0) {
             written += static_cast<size_t>(count);

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/read_ahead.hpp"
+#include "platform/system_calls.hpp"
 #include "platform/windows/device_control_block.hpp"
 
 namespace platform {
@@ -95,8 +97,10 @@ struct SerialPort::Native {
     HANDLE port = INVALID_HANDLE_VALUE;
     Transfer reading;
     Transfer writing;
+    ReadAhead input;
     SystemError writeError = 0;
     std::atomic<DWORD> lineErrors = 0;
+    bool abortsOnLineError = false;
     std::mutex timeoutsMutex;
     COMMTIMEOUTS timeouts{.ReadIntervalTimeout = MAXDWORD};
 
@@ -107,33 +111,60 @@ struct SerialPort::Native {
 
     bool signal(DWORD function) const { return EscapeCommFunction(port, function) || !modemBits(); }
 
-    /// A port that aborts on errors refuses every transfer until they have been read.
-    COMSTAT collectLineErrors() {
+    /// A port that aborts on errors refuses every transfer until they have been read. Gives those read now.
+    DWORD collectLineErrors(COMSTAT* state = nullptr) {
         DWORD errors = 0;
-        COMSTAT state{};
-        ClearCommError(port, &errors, &state);
+        ClearCommError(port, &errors, state);
         lineErrors |= errors;
-        return state;
+        return errors;
     }
 
-    void useTimeout(DWORD COMMTIMEOUTS::*total, Milliseconds timeout) {
+    /// Whether the time-out changed.
+    bool useTimeout(DWORD COMMTIMEOUTS::*total, Milliseconds timeout) {
         const std::lock_guard lock(timeoutsMutex);
-        if (timeouts.*total != toTimeout(timeout)) {
-            timeouts.*total = toTimeout(timeout);
-            // With no total time-out, an interval of MAXDWORD makes a read return at once.
-            const DWORD readTotal = timeouts.ReadTotalTimeoutConstant;
-            timeouts.ReadIntervalTimeout = readTotal == 0 ? MAXDWORD : readTotal;
-            SetCommTimeouts(port, &timeouts);
+        if (timeouts.*total == toTimeout(timeout)) {
+            return false;
         }
+        timeouts.*total = toTimeout(timeout);
+        // With no total time-out, an interval of MAXDWORD makes a read return at once.
+        const DWORD readTotal = timeouts.ReadTotalTimeoutConstant;
+        timeouts.ReadIntervalTimeout = readTotal == 0 ? MAXDWORD : readTotal;
+        SetCommTimeouts(port, &timeouts);
+        return true;
     }
 
-    SystemError read(uint8_t& byte, DWORD& count, Milliseconds timeout) {
+    /// Takes all that the system holds, up to the room of the read-ahead; only when it holds nothing, waits up to
+    /// `timeout` for the first byte. A line error that would abort the read fails it here.
+    SystemError readWaiting(Milliseconds timeout) {
+        COMSTAT state{};
+        serialReadCalls.add();
+        if (collectLineErrors(&state) != 0 && abortsOnLineError) {
+            return ERROR_OPERATION_ABORTED;
+        }
+        const std::span<char> room = input.room();
+        if (state.cbInQue > 0) {
+            // A read of what is queued ends at once, whatever the time-outs.
+            return readInto(room.first(std::min<size_t>(state.cbInQue, room.size())));
+        }
         // Not every driver keeps the promise to return at once from an overlapped read of an empty queue.
-        if (timeout <= Milliseconds::zero() && collectLineErrors().cbInQue == 0) {
+        if (timeout <= Milliseconds::zero()) {
             return 0;
         }
-        useTimeout(&COMMTIMEOUTS::ReadTotalTimeoutConstant, timeout);
-        return reading.finish(port, ReadFile(port, &byte, 1, nullptr, reading.overlapped()), count);
+        if (useTimeout(&COMMTIMEOUTS::ReadTotalTimeoutConstant, timeout)) {
+            serialReadCalls.add();
+        }
+        return readInto(room.first(1));  // the next call takes those that came behind it
+    }
+
+    SystemError readInto(std::span<char> room) {
+        serialReadCalls.add();
+        serialReadCalls.add();  // the read, and the wait for its end
+        DWORD count = 0;
+        const auto size = static_cast<DWORD>(room.size());
+        const SystemError error =
+            reading.finish(port, ReadFile(port, room.data(), size, nullptr, reading.overlapped()), count);
+        input.filled(error == 0 ? count : 0);
+        return error;
     }
 };
 
@@ -186,6 +217,7 @@ SystemError SerialPort::configure(const LineSettings& settings) {
         return GetLastError();
     }
     ClearCommError(port, nullptr, nullptr);
+    native_->abortsOnLineError = settings.failOnLineError;
     return GetFileType(port) == FILE_TYPE_CHAR ? 0 : ERROR_BAD_DEVICE;
 }
 
@@ -193,22 +225,26 @@ std::optional<uint8_t> SerialPort::readByte(Milliseconds timeout) {
     if (!native_) {
         return std::nullopt;
     }
-    const Deadline deadline(timeout);
-    uint8_t byte = 0;
-    DWORD count = 0;
-    SystemError error = 0;
-    clock().await(timeout, [&](Milliseconds limit) {
-        error = native_->read(byte, count, limit);
-        return error != 0 || count == 1;
-    });
-    if (error != 0) {
-        native_->collectLineErrors();
-        if (native_->lineErrors == 0) {
-            sleep(deadline.remaining());  // the line is gone; a caller that asks again must not spin
+    if (native_->input.empty()) {
+        const Deadline deadline(timeout);
+        SystemError error = 0;
+        clock().await(timeout, [&](Milliseconds limit) {
+            error = native_->readWaiting(limit);
+            return error != 0 || !native_->input.empty();
+        });
+        if (error != 0) {
+            serialReadCalls.add();
+            native_->collectLineErrors();
+            if (native_->lineErrors == 0) {
+                sleep(deadline.remaining());  // the line is gone; a caller that asks again must not spin
+            }
+            return std::nullopt;
         }
-        return std::nullopt;
+        if (native_->input.empty()) {
+            return std::nullopt;
+        }
     }
-    return count == 1 ? std::optional(byte) : std::nullopt;
+    return native_->input.take();
 }
 
 size_t SerialPort::write(std::string_view bytes, Milliseconds timeout) {
@@ -219,6 +255,7 @@ size_t SerialPort::write(std::string_view bytes, Milliseconds timeout) {
     const HANDLE port = native_->port;
     const auto size = static_cast<DWORD>(bytes.size());
     DWORD count = 0;
+    serialWriteCalls.add();
     const SystemError error = native_->writing.finish(
         port, WriteFile(port, bytes.data(), size, nullptr, native_->writing.overlapped()), count);
     if (error != 0) {
@@ -244,7 +281,10 @@ bool SerialPort::drain() {
 }
 
 SystemError SerialPort::discardInput() {
-    return discardSystemInput();  // nothing is read ahead here
+    if (native_) {
+        native_->input.clear();
+    }
+    return discardSystemInput();
 }
 
 SystemError SerialPort::discardSystemInput() {

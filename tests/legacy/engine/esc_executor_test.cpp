@@ -6,6 +6,7 @@
 #include "legacy/engine/engine_fixture.hpp"
 #include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/tcp_link.hpp"
+#include "platform/system_calls.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -53,9 +54,12 @@ TEST_P(EscLinkTest, SendsLongRequestsWholeAndFlushesASerialLine) {
         std::string request(length, 'r');
         request.back() = 'z';
         esc.teach(9, {.first = length == 688 ? ack : "", .request = length});
+        platform::serialWriteCalls.take();
         EXPECT_EQ(runEsc(9, length == 688 ? 1 : 0, request), 0);
         server->settle();
         EXPECT_THAT(esc.takeRequests(), ElementsAre(EscRequest{9, request}));
+        // With the code, or after the acknowledgement of the code alone.
+        EXPECT_EQ(platform::serialWriteCalls.take(), byLink(length == 688 ? 2 : 1, 0));
         EXPECT_EQ(clock.takePauses(), std::vector(byLink(1, 0), 2ms));
     }
     server->takeReceived();

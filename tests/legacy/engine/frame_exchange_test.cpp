@@ -3,6 +3,7 @@
 #include "legacy/engine/engine_fixture.hpp"
 #include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/server_hooks.hpp"
+#include "platform/system_calls.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -18,6 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, FrameExchangeTest, bothLinks, testing::PrintToS
 
 TEST_P(FrameExchangeTest, NumbersRequestsAndReturnsTheAnswersData) {
     device.answer("XTR", "BModel|C160;x~y");
+    platform::serialWriteCalls.take();
     EXPECT_EQ(runFrame("XTR"), 0);
     EXPECT_EQ(sim::readable(LegacyAnswerFrame.data.text), "0|BModel|C160;x~y");
     EXPECT_EQ(server->takeReceived(), frame("", "XTR"));
@@ -25,6 +27,7 @@ TEST_P(FrameExchangeTest, NumbersRequestsAndReturnsTheAnswersData) {
     FrameSequence = 16;
     EXPECT_EQ(runFrame("XCW|A2301"), 0);
     EXPECT_EQ(server->takeReceived(), frame("17", "XCW|A2301"));
+    EXPECT_EQ(platform::serialWriteCalls.take(), byLink(2, 0));  // a frame leaves in one write
 
     EXPECT_THAT(log.sent, ElementsAre(frame("", "XTR"), frame("17", "XCW|A2301")));
     EXPECT_THAT(log.received, ElementsAre(frame("1|SA", "0|BModel|C160;x~y"), frame("17|SA", "0")));

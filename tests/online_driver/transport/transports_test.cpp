@@ -4,6 +4,7 @@
 #include "online_driver/printer_fixture.hpp"
 #include "online_driver/transport/base_comm.hpp"
 #include "online_driver/transport/serial_line.hpp"
+#include "platform/system_calls.hpp"
 
 namespace quorel {
 namespace {
@@ -116,6 +117,30 @@ TEST_F(Transports, TheThreadedOneSendsWhatIsQueuedBeforeItCloses) {
     EXPECT_EQ(qrel_ioctrl(QREL_SEND_TEXT, text.data(), 0, 0), 0);
     EXPECT_THAT(story(), Contains("MSG WRITE ASYNC").Times(testing::Ge(3)));
     EXPECT_TRUE(sent() == frame("100;1$z" + text + '\r'));
+}
+
+// Both serial transports take a long answer from the port in blocks, and hand a request to it in one write.
+TEST_F(Transports, SerialPortsReadInBlocksAndWriteARequestWhole) {
+    const std::string filler(16 * 1024, 'x');
+    std::string text(2000, 't');
+    for (const Transport how : {Transport::Serial, Transport::ThreadedSerial}) {
+        connect(how);
+        printer.answer("#v", bareFrame(filler + "#RA/1"));
+        ASSERT_EQ(run(QREL_REQUEST_VERSION), 0);
+        platform::serialReadCalls.take();
+        PrinterVersion version{};
+        EXPECT_EQ(run(QREL_READ_VERSION, version), 0) << how;
+        EXPECT_LE(platform::serialReadCalls.take(), filler.size() / 128) << how;
+        EXPECT_STREQ(version.name, "A");
+        EXPECT_STREQ(version.version, "1");
+
+        sent();
+        platform::serialWriteCalls.take();
+        EXPECT_EQ(qrel_ioctrl(QREL_SEND_TEXT, text.data(), 0, 0), 0) << how;
+        EXPECT_EQ(sent(), frame("100;1$z" + text + '\r')) << how;
+        EXPECT_EQ(platform::serialWriteCalls.take(), 1u) << how;
+        qrel_close();
+    }
 }
 
 TEST(SerialSettings, TakeTheLowByteOfEachCodeAndPreferTheHardwareHandshake) {

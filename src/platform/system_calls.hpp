@@ -1,0 +1,26 @@
+// Counts of the calls that the platform layer makes to the system, so that tests can pin how much work a task takes.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace platform {
+
+/// One kind of call, counted by every thread of the process.
+class SystemCallCount {
+public:
+    void add() { calls_.fetch_add(1, std::memory_order_relaxed); }
+    /// The calls since the last `take`.
+    uint64_t take() { return calls_.exchange(0, std::memory_order_relaxed); }
+
+private:
+    std::atomic<uint64_t> calls_ = 0;
+};
+
+/// Every call that reading a serial port makes: the waits, the questions about what is queued, the changes of
+/// time-outs and the reads themselves.
+inline constinit SystemCallCount serialReadCalls;
+/// The system's write calls of the serial ports, one for each piece of output that leaves.
+inline constinit SystemCallCount serialWriteCalls;
+
+}  // namespace platform
