@@ -39,10 +39,17 @@ void reopenLink() {
     clearErrors();
 }
 
-void openLinkAnew(int32_t port) {
+/// What is known of a device goes with its connection: its model, and the command set and the limits of its class.
+/// A device driven by text frames gets its own again when it is identified.
+void forgetDevice(Morwick& facade) {
+    connection.deviceDescription.modelCode = unknownModel;
+    facade.resetDevice();
+}
+
+void openLinkAnew(Morwick& facade, int32_t port) {
     DeviceDescription& device = connection.deviceDescription;
     document.dropCollected();
-    device.modelCode = unknownModel;
+    forgetDevice(facade);
     legacy::LegacyPortNumber = static_cast<uint8_t>(port);
     legacy::LegacyBaudRate = device.baudRate;
     legacy::LegacyWriteTimeoutSec = legacy::LegacyReadTimeoutSec = device.timeoutSec;
@@ -94,7 +101,7 @@ int32_t communicationInitInternal(Morwick& facade, int32_t port) {
     connection.forcedProtocol = facade.config()->forceProtocol();
     connection.communicationInitialized = false;
 
-    connection.reopenLinkOnly ? reopenLink() : openLinkAnew(port);
+    connection.reopenLinkOnly ? reopenLink() : openLinkAnew(facade, port);
     if (!legacy::LegacyLinkOpen) {
         return failConnection(facade, MORWICK_E_CANNOT_OPEN_PORT);
     }
@@ -149,11 +156,11 @@ int32_t CommunicationInit2(Morwick& facade, const char* address, int32_t port, i
 }
 
 int32_t CommunicationEnd(Morwick& facade) {
-    return runBody(facade, "int32_t CommunicationEnd(morw::Morwick&)", Gate::Clear, [] {
+    return runBody(facade, "int32_t CommunicationEnd(morw::Morwick&)", Gate::Clear, [&] {
         legacy::purgeLegacyLink();
         legacy::CloseLegacyLink();
         connection.transmissionOptimized = false;
-        connection.deviceDescription.modelCode = unknownModel;
+        forgetDevice(facade);
         connection.communicationInitialized = false;
         connection.reopenLinkOnly = false;
         connection.storedPortNumber = 0;

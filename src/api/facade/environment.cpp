@@ -81,8 +81,11 @@ void Environment::setDeviceByLegacyCode(int32_t deviceType) {
 
 void Environment::resetDevice() {
     transport()->disconnect();
+    // Back to the class and type of load time, whose limits are the default ones.
+    transport()->setEcrClass(ecrNotIdentified, 0);
     ecr()->resetActionsSet();
     serviceChannel()->reset();
+    dataEnvironment_->setServiceChannel(serviceChannel());
 }
 
 v6::Environment::Environment(std::string name, uint8_t* errorByte, uint32_t* errorCode)

@@ -49,7 +49,8 @@ public:
     virtual void setDevice(EcrClass ecrClass, int32_t deviceType);
     /// The same from the type number that a directly connected device reports.
     virtual void setDeviceByLegacyCode(int32_t deviceType);
-    /// Closes a direct connection and returns to the default command set.
+    /// Forgets the device: closes a direct connection and returns to the class, the command set and the limits of
+    /// a process that has met no device.
     void resetDevice();
 
     virtual Sys* sys() { return wiring_.sys.get(); }

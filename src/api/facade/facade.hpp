@@ -69,6 +69,7 @@ public:
 
     void setDevice(EcrClass ecrClass, int32_t deviceType) { environment_->setDevice(ecrClass, deviceType); }
     void setDeviceByLegacyCode(int32_t deviceType) { environment_->setDeviceByLegacyCode(deviceType); }
+    void resetDevice() { environment_->resetDevice(); }
     bool ecrReady() const;
     /// Both connect the transport's direct client, identify the device and give its class.
     EcrClass connectToEcr(const data::UsbParams& params);

@@ -18,9 +18,9 @@ public:
     /// Never null; valid until the next `setServiceChannel`.
     const Limits* limits() const { return limits_.get(); }
 
-    /// Called at every device report: replaces the limits by fresh ones of the family that fits the channel's device
-    /// class. A null channel changes nothing, nor does one that throws when it is asked for the class.
-    /// The channel is not owned and must outlive its use here.
+    /// Called at every device report, and when the device is forgotten: replaces the limits by fresh ones of the family
+    /// that fits the channel's device class. A null channel changes nothing, nor does one that throws when it is asked
+    /// for the class. The channel is not owned and must outlive its use here.
     void setServiceChannel(LimitsChannel* channel);
 
 private:
