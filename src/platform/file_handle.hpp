@@ -22,10 +22,8 @@ enum class Access {
 int open(const char* path, Access access);
 int duplicate(int handle);
 bool close(int handle);
-/// Waits until what was written is on the disk.
+/// Waits until what was written is on the disk; `fileCommits` counts those that succeed.
 bool commit(int handle);
-/// How many commits have succeeded since the process began, for the tests.
-uint64_t commitCount();
 
 /// Both give the number of bytes moved: fewer than asked at the end of the file or after a failure.
 size_t read(int handle, std::span<char> bytes);

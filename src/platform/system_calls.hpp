@@ -22,5 +22,7 @@ private:
 inline constinit SystemCallCount serialReadCalls;
 /// The system's write calls of the serial ports, one for each piece of output that leaves.
 inline constinit SystemCallCount serialWriteCalls;
+/// The commits of files that succeeded: each waited until what was written was on the disk.
+inline constinit SystemCallCount fileCommits;
 
 }  // namespace platform

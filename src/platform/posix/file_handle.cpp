@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+
+#include "platform/system_calls.hpp"
 
 namespace platform::file {
 namespace {
-
-std::atomic<uint64_t> commits;
 
 int flagsOf(Access access) {
     switch (access) {
@@ -63,12 +62,10 @@ bool close(int handle) {
 
 bool commit(int handle) {
     const bool done = fsync(handle) == 0;
-    commits += done ? 1 : 0;
+    if (done) {
+        fileCommits.add();
+    }
     return done;
-}
-
-uint64_t commitCount() {
-    return commits;
 }
 
 size_t read(int handle, std::span<char> bytes) {

@@ -5,14 +5,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cstdio>
 
+#include "platform/system_calls.hpp"
+
 namespace platform::file {
 namespace {
-
-std::atomic<uint64_t> commits;
 
 unsigned countOf(size_t size) {
     return static_cast<unsigned>(std::min<size_t>(size, INT_MAX));
@@ -43,12 +42,10 @@ bool close(int handle) {
 
 bool commit(int handle) {
     const bool done = _commit(handle) == 0;
-    commits += done ? 1 : 0;
+    if (done) {
+        fileCommits.add();
+    }
     return done;
-}
-
-uint64_t commitCount() {
-    return commits;
 }
 
 size_t read(int handle, std::span<char> bytes) {

@@ -5,6 +5,7 @@
 #include "legacy/files/exchange/line_fields.hpp"
 #include "platform/file_handle.hpp"
 #include "platform/path_text.hpp"
+#include "platform/system_calls.hpp"
 #include "support/temp_folder.hpp"
 
 namespace morw::legacy {
@@ -80,9 +81,9 @@ TEST_F(DataFiles, HostWritesAFileAndReadsItBack) {
 TEST_F(DataFiles, ClosingAFileCommitsItWhileItIsOpen) {
     open(MORWICK_FILE_WRITE);
     ASSERT_TRUE(ZapisanoDoPlikuLinie(handle, "x"));
-    const uint64_t before = platform::file::commitCount();
+    platform::fileCommits.take();
     EXPECT_EQ(ZamknieciePliku(&handle), -1);
-    EXPECT_EQ(platform::file::commitCount(), before + 1);
+    EXPECT_EQ(platform::fileCommits.take(), 1u);
 }
 
 TEST_F(DataFiles, ModeDecidesWhereAWriteLands) {
