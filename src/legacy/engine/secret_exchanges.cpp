@@ -13,8 +13,8 @@ constexpr char mask = '*';
 constexpr size_t shortestFrame = 1 + frameTrailerLength;
 
 /// The groups of a secret exchange that a log may show, by their tags, in the request and in the answer. A group is
-/// shown only when its tag is listed here and its text is a number; of the rest only the tag letter is shown. The
-/// first field, the mnemonic of a request or the error number of an answer, is shown.
+/// shown only when its tag is listed here and its text is a number, and never in a refusal; of the rest only the tag
+/// letter is shown. The first field, the mnemonic of a request or the error number of an answer, is shown.
 struct SecretExchange {
     std::string_view mnemonic;
     std::string_view requestShows;
@@ -39,16 +39,27 @@ bool isNumber(std::string_view text) {
 }
 
 /// What `IsErrorInAnswerFrame` reads as the device's error number: an empty first field reads as 0.
-bool beginsWithErrorNumber(std::string_view data) {
+std::optional<uint32_t> errorNumberOf(std::string_view data) {
     const std::string_view first = TextSplitter(data, GS).nextOrEmpty();
-    return first.empty() || readUnsignedText(first).has_value();
+    return first.empty() ? 0 : readUnsignedText(first);
+}
+
+bool beginsWithErrorNumber(std::string_view data) {
+    return errorNumberOf(data).has_value();
 }
 
 /// `data` with '*' for each byte of a group that `shows` does not name or that holds no number; nothing when the
-/// data of an answer do not begin with an error number.
+/// data of an answer do not begin with an error number. What the groups of a refusal hold is the device's own, so
+/// none of them is known to be harmless: it may quote the very code that it refuses.
 std::optional<std::string> maskedGroups(std::string_view data, std::string_view shows, Side side) {
-    if (side == Side::Answer && !beginsWithErrorNumber(data)) {
-        return std::nullopt;
+    if (side == Side::Answer) {
+        const std::optional<uint32_t> errorNumber = errorNumberOf(data);
+        if (!errorNumber) {
+            return std::nullopt;
+        }
+        if (*errorNumber != 0) {
+            shows = {};
+        }
     }
     std::string shown(data);
     TextSplitter fields(data, GS);
@@ -107,15 +118,14 @@ std::string maskedFrame(std::string_view bytes, std::string_view shows, Side sid
     return shown;
 }
 
-/// Ends the exchanges that an answer to `commandId` shows to be answered: its own and those before it.
+/// Ends the exchanges that an answer to `commandId` shows to be over: those before it, and all of them when it
+/// answers a later request than theirs. That of its own number stays, since the device may send its answer again.
 void endAnswered(uint32_t commandId) {
-    if (commandId == LatestRequestId) {
-        SecretExchangesDue.clear();
-        return;
-    }
     const auto answered = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
     if (answered != SecretExchangesDue.end()) {
-        SecretExchangesDue.erase(SecretExchangesDue.begin(), answered + 1);
+        SecretExchangesDue.erase(SecretExchangesDue.begin(), answered);
+    } else if (commandId == LatestRequestId) {
+        SecretExchangesDue.clear();
     }
 }
 
@@ -175,8 +185,10 @@ std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
     const uint32_t commandId = sound->header.command_id.value;
     const bool isAnswer = isAnswerDirection(sound->header.direction.text);
     const auto due = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
-    std::string shown =
-        due != SecretExchangesDue.end() ? shownAnswer(bytes, due->mnemonic, isAnswer) : std::string(bytes);
+    // Beside the frames of a secret exchange, only the answer to the latest request, which has none, is known.
+    std::string shown = due != SecretExchangesDue.end()            ? shownAnswer(bytes, due->mnemonic, isAnswer)
+                        : isAnswer && commandId == LatestRequestId ? std::string(bytes)
+                                                                   : maskedWhole(bytes);
     if (isAnswer && beginsWithErrorNumber(sound->data.text)) {
         endAnswered(commandId);
     }

@@ -76,8 +76,9 @@ TEST(SecretExchanges, ShowOfAReceivedFrameOnlyWhatTheDriverReadAndKnowsToBeHarml
          "OPU", true, shownPairing("0|B1" + stars(8 + 4))},
         {frame("7|SA", "0|B1|Atill-7"), "OLU", true, shownPairing("0|B*|A" + stars(6 + 4))},
         {frame("7|SA", "|Atill-7"), "OPU", true, shownPairing("|A" + stars(6 + 4))},
+        // What the groups of a refusal hold is the device's, even where the answer has a number.
+        {frame("7|SA", "37|B1"), "OPU", true, shownPairing("37|B*" + stars(4))},
         // Nothing to hide.
-        {frame("7|SA", "37|B1"), "OPU", true, frame("7|SA", "37|B1")},
         {frame("7|SA", "0"), "OLU", true, frame("7|SA", "0")},
         {damaged, "XTR", false, damaged},
     };
@@ -85,6 +86,7 @@ TEST(SecretExchanges, ShowOfAReceivedFrameOnlyWhatTheDriverReadAndKnowsToBeHarml
         EXPECT_EQ(shownAnswer(bytes, mnemonic, answersIt), shown) << sim::readable(bytes) << ' ' << mnemonic;
     }
     EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "OPU"), section("37|B*|C******"));
+    EXPECT_EQ(shownAnswerData(section("37|B4711"), "OPU"), section("37|B****"));
     EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "LIT"), section("37|Bx|Ctill-7"));
 }
 
