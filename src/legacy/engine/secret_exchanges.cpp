@@ -5,6 +5,7 @@
 
 #include "legacy/engine/frame_codec.hpp"
 #include "legacy/engine/text_splitter.hpp"
+#include "morwick/result_codes.h"
 
 namespace morw::legacy {
 namespace {
@@ -173,6 +174,13 @@ void noteRequestSent(const TFraMe& request) {
         SecretExchangesDue.erase(SecretExchangesDue.begin());
     }
     SecretExchangesDue.push_back({LatestRequestId, exchange->mnemonic});
+}
+
+void noteBytesSent(std::string_view bytes) {
+    TFraMe request;
+    if (decodeFrame(bytes, request).code == MORWICK_OK) {
+        noteRequestSent(request);
+    }
 }
 
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {

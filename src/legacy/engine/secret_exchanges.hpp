@@ -50,6 +50,10 @@ inline uint32_t LatestRequestId = 0;
 /// Notes a request that has gone, or may have gone, to the device.
 void noteRequestSent(const TFraMe& request);
 
+/// Notes bytes that the host sends as they stand, which the engine did not build: when they are a sound frame, a
+/// request like any other.
+void noteBytesSent(std::string_view bytes);
+
 /// A frame that the engine received, as a log may show it. `sound` is the frame taken apart when it was read whole
 /// and passed its checks, else null. Ends the exchanges that the frame shows to be over.
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound);

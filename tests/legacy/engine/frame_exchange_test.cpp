@@ -3,6 +3,7 @@
 #include "legacy/engine/engine_fixture.hpp"
 #include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/server_hooks.hpp"
+#include "morwick/legacy.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -212,6 +213,16 @@ TEST_F(TcpFrameTest, KeepsTheLoginOfALateAnswerOutOfTheLog) {
                                               std::string(12 + 4, '*') + "\x03",
                                           frame("2|SA", "0|Amine")));
     EXPECT_THAT(SecretExchangesDue, IsEmpty());
+
+    // A pairing that the host sends as it stands, answered while the next command waits.
+    log.received.clear();
+    device.next(sim::silence());
+    std::string pairing = "-" + frame("1", "OPU|A1234567890|B4711");
+    ASSERT_TRUE(
+        PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(pairing.data()), static_cast<unsigned>(pairing.size() - 1)));
+    device.next(raw(late + frame("3|SA", "0")));
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_THAT(log.received, ElementsAre(shownLate, frame("3|SA", "0")));
 }
 
 TEST_F(TcpFrameTest, MasksTheBytesOfTheByteProtocolWhileASecretAnswerIsDue) {
