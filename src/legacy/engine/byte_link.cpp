@@ -132,5 +132,7 @@ bool PoslanoCiagBajtow(unsigned char* data, unsigned len) {
     if (data == nullptr) {
         return len == 0;
     }
-    return morw::legacy::sendAndTraceBytes(morw::asText({data + 1, len}));
+    const std::string_view bytes = morw::asText({data + 1, len});
+    morw::legacy::noteBytesSent(bytes);
+    return morw::legacy::sendAndTraceBytes(bytes);
 }

@@ -17,7 +17,8 @@ inline constexpr size_t longestSearchForAnswer = 16384;
 /// Nothing is sent in the multiplexer's packet mode. Only TCP keeps bytes back for the next send.
 bool SendBytes(std::string_view bytes, platform::Socket::Push push = platform::Socket::Push::Now);
 
-/// `SendBytes` with an entry in the byte trace; what the export `PoslanoCiagBajtow` does.
+/// `SendBytes` with an entry in the byte trace; what the export `PoslanoCiagBajtow` does, once it has noted the bytes
+/// as a request when they are a frame (secret_exchanges.hpp).
 bool sendAndTraceBytes(std::string_view bytes);
 
 /// Receives and logs one byte of the byte protocol. A failure stores its code and gives nothing.

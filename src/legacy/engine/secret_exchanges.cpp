@@ -5,6 +5,7 @@
 
 #include "legacy/engine/frame_codec.hpp"
 #include "legacy/engine/text_splitter.hpp"
+#include "morwick/result_codes.h"
 
 namespace morw::legacy {
 namespace {
@@ -12,17 +13,22 @@ namespace {
 constexpr char mask = '*';
 constexpr size_t shortestFrame = 1 + frameTrailerLength;
 
-/// The groups of a secret exchange that a log may show, by their tags, in the request and in the answer. A group is
-/// shown only when its tag is listed here and its text is a number; of the rest only the tag letter is shown. The
-/// first field, the mnemonic of a request or the error number of an answer, is shown.
+/// The tags of the groups of one side of a secret exchange, and those of the groups that a log may show. A group is
+/// shown only when its tag is listed in `shows` and its text is a number, and never in a refusal; of the rest only a
+/// tag listed in `tags` is shown, and a group that begins with no such tag is masked whole. The first field, the
+/// mnemonic of a request or the error number of an answer, is shown.
+struct Groups {
+    std::string_view tags;
+    std::string_view shows;
+};
 struct SecretExchange {
     std::string_view mnemonic;
-    std::string_view requestShows;
-    std::string_view answerShows;
+    Groups request;
+    Groups answer;
 };
-// A login sends a user and a password. A pairing sends the tax number and a code, and is answered with whether the
-// device is to be fiscalised and the device's login.
-constexpr SecretExchange secretExchanges[] = {{"OLU", "", ""}, {"OPU", "A", "B"}};
+// A login sends a user and a password, and its answer carries nothing that the driver reads. A pairing sends the tax
+// number and a code, and is answered with whether the device is to be fiscalised and the device's login.
+constexpr SecretExchange secretExchanges[] = {{"OLU", {"AB", ""}, {"", ""}}, {"OPU", {"AB", "A"}, {"AB", "B"}}};
 
 enum class Side { Request, Answer };
 
@@ -39,23 +45,36 @@ bool isNumber(std::string_view text) {
 }
 
 /// What `IsErrorInAnswerFrame` reads as the device's error number: an empty first field reads as 0.
-bool beginsWithErrorNumber(std::string_view data) {
+std::optional<uint32_t> errorNumberOf(std::string_view data) {
     const std::string_view first = TextSplitter(data, GS).nextOrEmpty();
-    return first.empty() || readUnsignedText(first).has_value();
+    return first.empty() ? 0 : readUnsignedText(first);
 }
 
-/// `data` with '*' for each byte of a group that `shows` does not name or that holds no number; nothing when the
-/// data of an answer do not begin with an error number.
-std::optional<std::string> maskedGroups(std::string_view data, std::string_view shows, Side side) {
-    if (side == Side::Answer && !beginsWithErrorNumber(data)) {
-        return std::nullopt;
+bool beginsWithErrorNumber(std::string_view data) {
+    return errorNumberOf(data).has_value();
+}
+
+/// `data` with '*' for each byte of a group that `groups` does not show; nothing when the data of an answer do not
+/// begin with an error number. What the groups of a refusal hold is the device's own, so none of them is known to be
+/// harmless: it may quote the very code that it refuses.
+std::optional<std::string> maskedGroups(std::string_view data, Groups groups, Side side) {
+    if (side == Side::Answer) {
+        const std::optional<uint32_t> errorNumber = errorNumberOf(data);
+        if (!errorNumber) {
+            return std::nullopt;
+        }
+        if (*errorNumber != 0) {
+            groups.shows = {};
+        }
     }
     std::string shown(data);
     TextSplitter fields(data, GS);
     fields.next();
+    const auto lists = [](std::string_view tags, char tag) { return tags.find(tag) != std::string_view::npos; };
     while (const auto group = fields.next()) {
-        const std::string_view text = group->empty() ? *group : group->substr(1);
-        if (!group->empty() && (shows.find(group->front()) == std::string_view::npos || !isNumber(text))) {
+        const bool tagged = !group->empty() && lists(groups.tags, group->front());
+        const std::string_view text = tagged ? group->substr(1) : *group;
+        if (!tagged || !lists(groups.shows, group->front()) || !isNumber(text)) {
             std::fill_n(shown.begin() + (text.data() - data.data()), text.size(), mask);
         }
     }
@@ -85,8 +104,8 @@ std::optional<size_t> dataStart(std::string_view bytes) {
     return headerEnd + 1;
 }
 
-/// A whole frame with its groups masked by `shows`, and then the CRC when anything was masked.
-std::string maskedFrame(std::string_view bytes, std::string_view shows, Side side) {
+/// A whole frame with its groups masked by `groups`, and then the CRC when anything was masked.
+std::string maskedFrame(std::string_view bytes, Groups groups, Side side) {
     const std::optional<size_t> first = dataStart(bytes);
     if (!first) {
         return maskedWhole(bytes);
@@ -95,27 +114,26 @@ std::string maskedFrame(std::string_view bytes, std::string_view shows, Side sid
     // Bytes after a second FS are no part of the data that the driver reads, so it knows nothing of them.
     const size_t last = std::min(bytes.find(FS, *first), crc);
     const std::string_view data = bytes.substr(*first, last - *first);
-    const std::optional<std::string> groups = maskedGroups(data, shows, side);
-    if (!groups) {
+    const std::optional<std::string> shownData = maskedGroups(data, groups, side);
+    if (!shownData) {
         return maskedWhole(bytes);
     }
     std::string shown(bytes);
-    if (*groups != data || last != crc) {
-        shown.replace(*first, data.size(), *groups);
+    if (*shownData != data || last != crc) {
+        shown.replace(*first, data.size(), *shownData);
         std::fill(shown.begin() + static_cast<std::ptrdiff_t>(last), shown.end() - 1, mask);
     }
     return shown;
 }
 
-/// Ends the exchanges that an answer to `commandId` shows to be answered: its own and those before it.
+/// Ends the exchanges that an answer to `commandId` shows to be over: those before it, and all of them when it
+/// answers a later request than theirs. That of its own number stays, since the device may send its answer again.
 void endAnswered(uint32_t commandId) {
-    if (commandId == LatestRequestId) {
-        SecretExchangesDue.clear();
-        return;
-    }
     const auto answered = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
     if (answered != SecretExchangesDue.end()) {
-        SecretExchangesDue.erase(SecretExchangesDue.begin(), answered + 1);
+        SecretExchangesDue.erase(SecretExchangesDue.begin(), answered);
+    } else if (commandId == LatestRequestId) {
+        SecretExchangesDue.clear();
     }
 }
 
@@ -134,7 +152,7 @@ std::string shownRequest(std::string_view bytes) {
     }
     const std::string_view data = bytes.substr(*first, bytes.size() - frameTrailerLength - *first);
     const SecretExchange* exchange = secretExchangeOf(TextSplitter(data, GS).nextOrEmpty());
-    return exchange != nullptr ? maskedFrame(bytes, exchange->requestShows, Side::Request) : std::string(bytes);
+    return exchange != nullptr ? maskedFrame(bytes, exchange->request, Side::Request) : std::string(bytes);
 }
 
 std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool answersIt) {
@@ -142,7 +160,7 @@ std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool 
     if (exchange == nullptr) {
         return std::string(bytes);
     }
-    return answersIt ? maskedFrame(bytes, exchange->answerShows, Side::Answer) : maskedWhole(bytes);
+    return answersIt ? maskedFrame(bytes, exchange->answer, Side::Answer) : maskedWhole(bytes);
 }
 
 std::string shownAnswerData(std::string_view data, std::string_view mnemonic) {
@@ -150,7 +168,7 @@ std::string shownAnswerData(std::string_view data, std::string_view mnemonic) {
     if (exchange == nullptr) {
         return std::string(data);
     }
-    return maskedGroups(data, exchange->answerShows, Side::Answer).value_or(std::string(data.size(), mask));
+    return maskedGroups(data, exchange->answer, Side::Answer).value_or(std::string(data.size(), mask));
 }
 
 void noteRequestSent(const TFraMe& request) {
@@ -165,6 +183,13 @@ void noteRequestSent(const TFraMe& request) {
     SecretExchangesDue.push_back({LatestRequestId, exchange->mnemonic});
 }
 
+void noteBytesSent(std::string_view bytes) {
+    TFraMe request;
+    if (decodeFrame(bytes, request).code == MORWICK_OK) {
+        noteRequestSent(request);
+    }
+}
+
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
     if (SecretExchangesDue.empty()) {
         return std::string(bytes);
@@ -175,8 +200,10 @@ std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
     const uint32_t commandId = sound->header.command_id.value;
     const bool isAnswer = isAnswerDirection(sound->header.direction.text);
     const auto due = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
-    std::string shown =
-        due != SecretExchangesDue.end() ? shownAnswer(bytes, due->mnemonic, isAnswer) : std::string(bytes);
+    // Beside the frames of a secret exchange, only the answer to the latest request, which has none, is known.
+    std::string shown = due != SecretExchangesDue.end()            ? shownAnswer(bytes, due->mnemonic, isAnswer)
+                        : isAnswer && commandId == LatestRequestId ? std::string(bytes)
+                                                                   : maskedWhole(bytes);
     if (isAnswer && beginsWithErrorNumber(sound->data.text)) {
         endAnswered(commandId);
     }

@@ -4,9 +4,9 @@
 // groups of each that are harmless, opens the source file.
 //
 // The default is the mask. A frame of a secret exchange is shown only as far as the driver has taken it apart and
-// knows its groups to be harmless. A received frame that may belong to one, and that the driver could not read whole,
-// found damaged, could not pair with its request as the answer, or found no error number in, shows nothing of its data
-// section and CRC.
+// knows its groups to be harmless, and no group of a refusal is known to be. While one is under way, a received frame
+// that the driver could not read whole, found damaged, found no error number in, or could not pair as the answer with
+// its request or with the latest request, shows nothing of its data section and CRC.
 #pragma once
 
 #include <cstddef>
@@ -25,16 +25,17 @@ std::string shownRequest(std::string_view bytes);
 
 /// An encoded frame received in the exchange `mnemonic` as a log may show it. `answersIt` says that the driver read
 /// the frame whole, found it sound and paired it with the request as its answer: only then, and when its data begin
-/// with an error number, is it shown group by group as a request is. A frame of an exchange without a secret comes
-/// back as it is.
+/// with an error number, is it shown group by group as a request is, with every group of a refusal masked. A frame of
+/// an exchange without a secret comes back as it is.
 std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool answersIt);
 
 /// The data section of a sound answer in the exchange `mnemonic`, as the error records that quote it may show it.
 std::string shownAnswerData(std::string_view data, std::string_view mnemonic);
 
 // The engine's secret exchanges whose answer may still come. One is due from the moment its request goes out until
-// a frame of its number answers it, the device answers a later request, or the link closes. The device takes one
-// request at a time, so once it has answered a later one, an earlier answer is no longer on its way.
+// the device answers a later request or the link closes. Its own answer ends those before it but not itself, for the
+// device may send that answer again. The device takes one request at a time, so once it has answered a later one, an
+// earlier answer is no longer on its way.
 
 struct SecretExchangeDue {
     uint32_t commandId = 0;
@@ -49,8 +50,12 @@ inline uint32_t LatestRequestId = 0;
 /// Notes a request that has gone, or may have gone, to the device.
 void noteRequestSent(const TFraMe& request);
 
+/// Notes bytes that the host sends as they stand, which the engine did not build: when they are a sound frame, a
+/// request like any other.
+void noteBytesSent(std::string_view bytes);
+
 /// A frame that the engine received, as a log may show it. `sound` is the frame taken apart when it was read whole
-/// and passed its checks, else null. Ends the exchanges that the frame shows to be answered.
+/// and passed its checks, else null. Ends the exchanges that the frame shows to be over.
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound);
 
 /// A byte received outside a text frame, as a log may show it: '*' while a secret answer is due.

@@ -122,6 +122,8 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         overlong += login;
     }
     const std::string good = "0|B1|A" + login;
+    // All digits, as a group that is known to hold a number would.
+    const std::string code = "9081726354";
     const int32_t timeout = GetParam() == sim::Link::Tcp ? 64 : 21;
     using Reply = sim::Responder<sim::StxRequest, sim::Reply>;
     const auto raw = [](auto bytesOf) {
@@ -153,6 +155,23 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {}},
         {"no error number", answer("A" + login + "|B1"), 254, {}, {}},
         {"a refusal that quotes it", answer("37|A" + login), 254, {}, {}},
+        {"a refusal that quotes the code", answer("37|B" + code), 254, {}, {}},
+        {"twice", raw([&](const auto& r) { return answerTo(r, good) + answerTo(r, good); }), 0, login, {}},
+        {"of another number",
+         raw([&](const auto& r) { return sim::frame(std::to_string(r.id + 7) + "|SA", good); }),
+         timeout,
+         {},
+         {}},
+        {"noise, and an STX inside",
+         raw([&](const auto& r) { return "\x15\x02" + login + answerTo(r, good); }),
+         0,
+         login,
+         {}},
+        {"an ETX inside",
+         raw([&](const auto& r) { return answerTo(r, good).insert(answerTo(r, good).find("Login7"), "\x03"); }),
+         23,
+         {},
+         {}},
         {"too long", answer(good + "|C" + std::string(1100, '0')), 23, {}, {}},
         {"begun by the device",
          raw([&](const auto& r) { return answerTo(r, good, "|SA||||P") + answerTo(r, good); }),
@@ -160,7 +179,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          login,
          {}},
         {"the request's echo",
-         raw([&](const auto& r) { return answerTo(r, "OPU|A1234567890|BQQQQ", "") + answerTo(r, good); }),
+         raw([&](const auto& r) { return answerTo(r, "OPU|A1234567890|B" + code, "") + answerTo(r, good); }),
          254,
          {},
          {}},
@@ -185,21 +204,21 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
             });
 
             testing::internal::CaptureStdout();
-            EXPECT_EQ(PairDevice("1234567890", "QQQQ", text, &first), result);
+            EXPECT_EQ(PairDevice("1234567890", code.c_str(), text, &first), result);
             if (result == 0) {
                 EXPECT_EQ(text.text(), hostLogin);
                 EXPECT_EQ(first, 1);
             }
             EXPECT_EQ(TavexSTXCommand("ABC", text), 0);
             const std::string console = testing::internal::GetCapturedStdout();
-            EXPECT_THAT(takeFrames(), ElementsAre("OPU|A1234567890|BQQQQ", "ABC"));
+            EXPECT_THAT(takeFrames(), ElementsAre("OPU|A1234567890|B" + code, "ABC"));
             const std::string trace = test::readFile(home / "trace.txt");
             EXPECT_THAT(trace, HasSubstr("PC < ")) << "the trace is on";
             std::filesystem::remove(home / "trace.txt");
 
             for (const std::string& shown : {logText(), console, trace}) {
                 EXPECT_THAT(shown, Not(HasSubstr(login)));
-                for (const std::string_view secret : {std::string_view(login), std::string_view("QQQQ")}) {
+                for (const std::string_view secret : {std::string_view(login), std::string_view(code)}) {
                     for (const std::string& form : formsOf(secret)) {
                         EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
                     }

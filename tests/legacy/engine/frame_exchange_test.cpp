@@ -3,6 +3,7 @@
 #include "legacy/engine/engine_fixture.hpp"
 #include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/server_hooks.hpp"
+#include "morwick/legacy.hpp"
 #include "platform/system_calls.hpp"
 
 namespace morw::legacy {
@@ -200,14 +201,31 @@ TEST_F(TcpFrameTest, LogsNeitherLoginsNorPairingCodes) {
 TEST_F(TcpFrameTest, KeepsTheLoginOfALateAnswerOutOfTheLog) {
     device.next(sim::silence());
     EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), 64);
-    // The late answer to the pairing comes before that to the next command, which has a group 'A' of its own.
-    device.next(raw(frame("1|SA", "0|B1|Atill-7") + frame("2|SA", "0|Amine")));
+    // The late answer to the pairing comes twice, and once more with a number that no request had, before the answer
+    // to the next command, which has a group 'A' of its own.
+    const std::string late = frame("1|SA", "0|B1|Atill-7");
+    device.next(raw(late + late + frame("9|SA", "0|B1|Atill-7") + frame("2|SA", "0|Amine")));
     EXPECT_EQ(runFrame("XTR"), 0);
-    EXPECT_THAT(log.received, ElementsAre(sim::section("\x02"
-                                                       "1|SA\x1C"
-                                                       "0|B1|A**********\x03"),
+    const std::string shownLate = sim::section(
+        "\x02"
+        "1|SA\x1C"
+        "0|B1|A**********\x03");
+    EXPECT_THAT(log.received, ElementsAre(shownLate, shownLate,
+                                          sim::section("\x02"
+                                                       "9|SA\x1C") +
+                                              std::string(12 + 4, '*') + "\x03",
                                           frame("2|SA", "0|Amine")));
     EXPECT_THAT(SecretExchangesDue, IsEmpty());
+
+    // A pairing that the host sends as it stands, answered while the next command waits.
+    log.received.clear();
+    device.next(sim::silence());
+    std::string pairing = "-" + frame("1", "OPU|A1234567890|B4711");
+    ASSERT_TRUE(
+        PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(pairing.data()), static_cast<unsigned>(pairing.size() - 1)));
+    device.next(raw(late + frame("3|SA", "0")));
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_THAT(log.received, ElementsAre(shownLate, frame("3|SA", "0")));
 }
 
 TEST_F(TcpFrameTest, MasksTheBytesOfTheByteProtocolWhileASecretAnswerIsDue) {
@@ -242,8 +260,9 @@ TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilItIsAnsweredALaterRequestIsOrTheLi
     EXPECT_EQ(runFrame("XTR"), 64);
     EXPECT_THAT(dueIds(), ElementsAre(1u, 2u));
 
-    // A late answer ends its own exchange and those before it; one to the request that waits ends them all.
-    device.next(raw(frame("1|SA", "0")));
+    // A late answer ends the exchanges before its own, which stays due as the device may send it again; one to the
+    // request that waits ends them all.
+    device.next(raw(frame("2|SA", "0")));
     EXPECT_EQ(runFrame("XTR"), 64);
     EXPECT_THAT(dueIds(), ElementsAre(2u));
     device.next(raw(frame("5|SA", "0")));

@@ -26,6 +26,8 @@ std::string shownPairing(std::string_view data) {
 TEST(SecretExchanges, ShowOfARequestOnlyTheGroupsKnownToBeHarmless) {
     const std::pair<std::string, std::string> cases[] = {
         {frame("", "OLU|Auser|Bsecret"), section("\x02\x1COLU|A****|B" + stars(6 + 4) + "\x03")},
+        // Only a tag that the exchange has is shown as one.
+        {frame("", "OLU|user|secret"), section("\x02\x1COLU|****|" + stars(6 + 4) + "\x03")},
         {frame("2", "OPU|A1234567890|B4711"), section("\x02"
                                                       "2\x1COPU|A1234567890|B" +
                                                       stars(4 + 4) + "\x03")},
@@ -69,22 +71,24 @@ TEST(SecretExchanges, ShowOfAReceivedFrameOnlyWhatTheDriverReadAndKnowsToBeHarml
         {frame("7|SA", "Atill-7|B1"), "OPU", true, shownPairing(stars(10 + 4))},
         {frame("7|SA", "OPU|A1234567890|B4711"), "OPU", true, shownPairing(stars(21 + 4))},
         // Groups that are not known, or that hold no number where one is known, and what lies beyond a second FS.
-        {frame("7|SA", "0|B1x|Atill-7|Cmore"), "OPU", true, shownPairing("0|B**|A******|C" + stars(4 + 4))},
+        {frame("7|SA", "0|B1x|Atill-7|Cmore"), "OPU", true, shownPairing("0|B**|A******|" + stars(5 + 4))},
         {frame("7|SA",
                "0|B1\x1C"
                "Atill-7"),
          "OPU", true, shownPairing("0|B1" + stars(8 + 4))},
-        {frame("7|SA", "0|B1|Atill-7"), "OLU", true, shownPairing("0|B*|A" + stars(6 + 4))},
+        {frame("7|SA", "0|B1|Atill-7"), "OLU", true, shownPairing("0|**|" + stars(7 + 4))},
         {frame("7|SA", "|Atill-7"), "OPU", true, shownPairing("|A" + stars(6 + 4))},
+        // What the groups of a refusal hold is the device's, even where the answer has a number.
+        {frame("7|SA", "37|B1"), "OPU", true, shownPairing("37|B*" + stars(4))},
         // Nothing to hide.
-        {frame("7|SA", "37|B1"), "OPU", true, frame("7|SA", "37|B1")},
         {frame("7|SA", "0"), "OLU", true, frame("7|SA", "0")},
         {damaged, "XTR", false, damaged},
     };
     for (const auto& [bytes, mnemonic, answersIt, shown] : cases) {
         EXPECT_EQ(shownAnswer(bytes, mnemonic, answersIt), shown) << sim::readable(bytes) << ' ' << mnemonic;
     }
-    EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "OPU"), section("37|B*|C******"));
+    EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "OPU"), section("37|B*|*******"));
+    EXPECT_EQ(shownAnswerData(section("37|B4711"), "OPU"), section("37|B****"));
     EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "LIT"), section("37|Bx|Ctill-7"));
 }
 
