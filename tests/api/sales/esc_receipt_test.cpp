@@ -342,6 +342,29 @@ TEST_F(EscReceipt, AnEndThatFailsIsNeverASuccess) {
     EXPECT_EQ(ReceiptEnd(0), 201);
 }
 
+TEST_F(EscReceipt, TheEndReportsTheRateTotalsInEachModelsForm) {
+    enum class Totals { none, narrow, wide };
+    const std::pair<int, Totals> models[] = {
+        {7, Totals::none},  {8, Totals::wide},  {9, Totals::none},  {10, Totals::narrow}, {14, Totals::narrow},
+        {15, Totals::wide}, {19, Totals::wide}, {29, Totals::none}, {46, Totals::wide},
+    };
+    for (const auto& [model, form] : models) {
+        SCOPED_TRACE(model);
+        openEsc(model);
+        sales.wideRateTotals = form == Totals::wide;
+        sell(1000, 1);
+        sell(2000, 6);
+        skipRecords();
+        EXPECT_EQ(end(0, 0), 0);
+        EXPECT_EQ(std::ranges::count(takeCommands(), 133, &EscRequest::code), form == Totals::none ? 0 : 1);
+        if (form == Totals::none) {
+            EXPECT_THAT(totals, testing::Each(0));
+        } else {
+            EXPECT_THAT(totals, ElementsAre(1000, 0, 0, 0, 0, 0, 2000));
+        }
+    }
+}
+
 TEST_F(EscReceipt, AClosedReceiptGivesTheResultOfTheWaitAndEndsOptimising) {
     openEsc(15);
     sell(100);
@@ -388,6 +411,21 @@ TEST_F(EscReceipt, PaymentsSentAtOnce) {
     EXPECT_EQ(pCurrencyPayment2(1, 2, 3, 2, 1), 213);
     EXPECT_EQ(pAdditionalCurrencyPayment(1, 0, "EUR", 1, 1, 0, 1), 213);
     EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
+TEST_F(EscReceipt, CurrencyPaymentsOnlyWhereTheModelTakesThem) {
+    const std::pair<int, bool> models[] = {
+        {7, false}, {8, true}, {9, false}, {10, true}, {12, true}, {19, true}, {29, false}, {46, true},
+    };
+    for (const auto& [model, takes] : models) {
+        SCOPED_TRACE(model);
+        openEsc(model);
+        EXPECT_EQ(pCurrencyPayment1("EURO", "4,00", 1, 250, 1), takes ? 0 : 213);
+        EXPECT_EQ(pCurrencyPayment2(300, 1200, 200, 0, 1), takes ? 0 : 213);
+        const std::vector<EscRequest> sent{{131, "EUR4,00      \1" + le32(250)},
+                                           {132, le32(300) + le32(1200) + le32(0) + le32(200)}};
+        EXPECT_EQ(takeCommands(), takes ? sent : std::vector<EscRequest>());
+    }
 }
 
 TEST_F(EscReceipt, ThePurchasersTaxNumberByModel) {
