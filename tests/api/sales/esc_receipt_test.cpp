@@ -175,7 +175,8 @@ TEST_F(EscReceipt, Packages) {
 }
 
 TEST_F(EscReceipt, TheDeviceAgreesWithTheTotalAfterDiscountsAndAVoid) {
-    for (const int model : {10, 15}) {
+    for (const int model : {8, 10, 15, 46}) {
+        SCOPED_TRACE(model);
         openEsc(model);
         sell(1000, 1);
         sell(2000, 6);
@@ -191,8 +192,10 @@ TEST_F(EscReceipt, TheDeviceAgreesWithTheTotalAfterDiscountsAndAVoid) {
         EXPECT_THAT(totals, ElementsAre(1000, 0, 0, 0, 0, 0, 1650));
         EXPECT_EQ(sales.ledger.closed().back().total(), 2700);
     }
-    openEsc(12);
-    EXPECT_EQ(PercentDiscountOrSurcharge(1, 1000), 213);
+    for (const int model : {9, 12}) {
+        openEsc(model);
+        EXPECT_EQ(PercentDiscountOrSurcharge(1, 1000), 213) << model;
+    }
     EXPECT_EQ(DiscountOrSurcharge(1, 1), 210);
 }
 
