@@ -61,9 +61,10 @@ TEST_F(EscReceipt, TheRateGoesAsTheDevicesIndexCutToThreeBits) {
 
 TEST_F(EscReceipt, TheFormOfAnItemDependsOnItsNameAndTheModel) {
     const std::tuple<int, int, size_t, int> cases[] = {
-        {2, 1, 30, 6},  {7, 1, 60, 6},  {8, 1, 30, 6},    {8, 2, 60, 5},    {10, 1, 28, 6},
-        {10, 1, 40, 5}, {12, 1, 60, 5}, {5, 1, 41, 176},  {13, 2, 41, 176}, {13, 3, 41, 4},
-        {15, 1, 60, 4}, {46, 1, 60, 4}, {29, 1, 60, 176},
+        {2, 1, 30, 6},   {7, 1, 60, 6},  {8, 1, 30, 6},    {8, 2, 60, 5},    {10, 1, 28, 6},
+        {10, 1, 40, 5},  {12, 1, 60, 5}, {5, 1, 41, 176},  {13, 2, 41, 176}, {13, 3, 41, 4},
+        {15, 1, 60, 4},  {46, 1, 60, 4}, {29, 1, 60, 176}, {1, 1, 60, 6},    {4, 1, 60, 6},
+        {6, 1, 60, 176}, {9, 1, 60, 6},  {14, 3, 41, 4},   {19, 1, 60, 4},
     };
     for (const auto& [model, version, length, code] : cases) {
         openEsc(model, version);
@@ -134,6 +135,20 @@ TEST_F(EscReceipt, AFaultyItemIsSentAndTheLastFaultReported) {
     openEsc(1);
     for (const auto& [rate, code] : {std::pair{1, 0}, {7, 0}, {5, 203}}) {
         EXPECT_EQ(sell(100, rate), code) << "rate " << rate;
+    }
+}
+
+TEST_F(EscReceipt, SomeModelsTakeQuantitiesOfEightDigits) {
+    const std::pair<int, bool> models[] = {{3, false}, {4, true},  {7, false},  {8, true}, {9, false},
+                                           {10, true}, {19, true}, {29, false}, {46, true}};
+    for (const auto& [model, eightDigits] : models) {
+        SCOPED_TRACE(model);
+        openEsc(model);
+        for (const int32_t quantity : {1'000'000, 99'999'999}) {
+            int32_t amount = 0;
+            EXPECT_EQ(pReceiptItem(1, "Chleb razowy", 1, 0, quantity, 0, "szt.", 1, &amount), eightDigits ? 0 : 205)
+                << quantity;
+        }
     }
 }
 
