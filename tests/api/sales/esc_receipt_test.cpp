@@ -250,7 +250,7 @@ TEST_F(EscReceipt, APercentDiscountAtTheEndReachesEveryRate) {
 
 TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
     device.codePage = "CP852";
-    for (const auto& [model, letter] : {std::pair{10, '\xB3'}, {15, '\x88'}}) {
+    for (const auto& [model, letter] : {std::pair{10, '\xB3'}, {14, '\xB3'}, {15, '\x88'}}) {
         openEsc(model);
         sell(1000);
         EXPECT_EQ(pFillPayment(5, "KARTA", 1, 0), 215);
