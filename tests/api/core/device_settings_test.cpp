@@ -106,6 +106,19 @@ TEST_F(DeviceSettings, LongCashierCodeIsASequence) {
     EXPECT_EQ(LastError(), 239);
 }
 
+TEST_F(DeviceSettings, EachByteModelGetsItsFormOfTheCashierCode) {
+    const std::string sequence = "J7  AB" + std::string(19, ' ') + "\x1B\xB3";
+    const std::pair<int, bool> models[] = {{9, false}, {10, true}, {14, true}, {15, false}, {46, false}};
+    for (const auto& [model, isLong] : models) {
+        SCOPED_TRACE(model);
+        connectEsc(model);
+        esc.teach(0xB0, {.first = "", .request = sim::RequestLength::until("\x1B\xB3"), .second = sim::ack});
+        esc.accept(67, 4);
+        EXPECT_EQ(pWriteECRCashierCode(7, "AB"), 0);
+        EXPECT_THAT(takeCommands(), ElementsAre(isLong ? EscRequest{0xB0, sequence} : EscRequest{67, "07AB"}));
+    }
+}
+
 TEST_F(DeviceSettings, ShortCashierCodeHasTwoAndTwoCharacters) {
     connectEsc(4);
     esc.accept(67, 4);

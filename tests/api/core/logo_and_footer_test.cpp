@@ -86,6 +86,21 @@ TEST_F(Logo, RowsAreRefusedForTheFileBeforeTheModel) {
     EXPECT_THAT(takeCodes(), IsEmpty());
 }
 
+TEST_F(Logo, EachByteModelTakesItsOwnForm) {
+    // A bitmap of rows is refused by the models that take the file in blocks, and by those that take no logo.
+    constexpr int32_t rows = 0, blocks = 237, none = 213;
+    const std::pair<int, int32_t> models[] = {
+        {7, none}, {8, rows}, {12, rows}, {13, blocks}, {14, blocks}, {15, rows}, {19, rows}, {29, none}, {46, rows},
+    };
+    for (const auto& [model, result] : models) {
+        SCOPED_TRACE(model);
+        connectEsc(model);
+        esc.exchange(45, 26);
+        EXPECT_EQ(upload(bitmapFile()), result);
+        EXPECT_THAT(takeCodes(), SizeIs(result == rows ? 64 : 0));
+    }
+}
+
 TEST_F(Logo, BlocksCarryTheWholeFile) {
     connectEsc(13);
     esc.exchange(204, 131);
@@ -197,10 +212,23 @@ TEST_F(Footer, ByteLinesAreReadAsTheDeviceHasThem) {
     EXPECT_EQ(third.bytes[41], '#');
     esc.next(56, bytes({108}));
     EXPECT_EQ(pReadFooterLines(first, second, third), 223);
+}
 
-    connectEsc(9);
-    EXPECT_EQ(pReadFooterLines(first, second, third), 213);
-    EXPECT_EQ(pWriteFooterLines("", "", ""), 213);
+TEST_F(Footer, OnlySomeByteModelsHaveFooterLines) {
+    const std::pair<int, bool> models[] = {
+        {7, false}, {8, true}, {9, false}, {10, true}, {19, true}, {29, false}, {46, true},
+    };
+    test::TextBuffer<42> first, second, third;
+    for (const auto& [model, hasLines] : models) {
+        SCOPED_TRACE(model);
+        connectEsc(model);
+        esc.exchange(46, 42);
+        esc.exchange(56, 1, [](const EscRequest& request) { return request.bytes + std::string(40, ' '); });
+        EXPECT_EQ(pWriteFooterLines("", "", ""), hasLines ? 0 : 213);
+        EXPECT_EQ(pReadFooterLines(first, second, third), hasLines ? 0 : 213);
+        const std::vector<int> sent{46, 46, 46, 56, 56, 56};
+        EXPECT_EQ(takeCodes(), hasLines ? sent : std::vector<int>());
+    }
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ TEST_F(EscReceipt, TheRateGoesAsTheDevicesIndexCutToThreeBits) {
 
 TEST_F(EscReceipt, TheFormOfAnItemDependsOnItsNameAndTheModel) {
     const std::tuple<int, int, size_t, int> cases[] = {
-        {2, 1, 30, 6},  {7, 1, 60, 6},  {8, 1, 30, 6},    {8, 2, 60, 5},    {10, 1, 28, 6},
-        {10, 1, 40, 5}, {12, 1, 60, 5}, {5, 1, 41, 176},  {13, 2, 41, 176}, {13, 3, 41, 4},
-        {15, 1, 60, 4}, {46, 1, 60, 4}, {29, 1, 60, 176},
+        {2, 1, 30, 6},   {7, 1, 60, 6},  {8, 1, 30, 6},    {8, 2, 60, 5},    {10, 1, 28, 6},
+        {10, 1, 40, 5},  {12, 1, 60, 5}, {5, 1, 41, 176},  {13, 2, 41, 176}, {13, 3, 41, 4},
+        {15, 1, 60, 4},  {46, 1, 60, 4}, {29, 1, 60, 176}, {1, 1, 60, 6},    {4, 1, 60, 6},
+        {6, 1, 60, 176}, {9, 1, 60, 6},  {14, 3, 41, 4},   {19, 1, 60, 4},
     };
     for (const auto& [model, version, length, code] : cases) {
         openEsc(model, version);
@@ -137,6 +138,20 @@ TEST_F(EscReceipt, AFaultyItemIsSentAndTheLastFaultReported) {
     }
 }
 
+TEST_F(EscReceipt, SomeModelsTakeQuantitiesOfEightDigits) {
+    const std::pair<int, bool> models[] = {{3, false}, {4, true},  {7, false},  {8, true}, {9, false},
+                                           {10, true}, {19, true}, {29, false}, {46, true}};
+    for (const auto& [model, eightDigits] : models) {
+        SCOPED_TRACE(model);
+        openEsc(model);
+        for (const int32_t quantity : {1'000'000, 99'999'999}) {
+            int32_t amount = 0;
+            EXPECT_EQ(pReceiptItem(1, "Chleb razowy", 1, 0, quantity, 0, "szt.", 1, &amount), eightDigits ? 0 : 205)
+                << quantity;
+        }
+    }
+}
+
 TEST_F(EscReceipt, WithoutOptimisingOnlyTheDevicesCancellationCounts) {
     openEsc(10, 1, Link::Serial);
     EXPECT_EQ(sell(100, 1, "---"), 0);
@@ -175,7 +190,8 @@ TEST_F(EscReceipt, Packages) {
 }
 
 TEST_F(EscReceipt, TheDeviceAgreesWithTheTotalAfterDiscountsAndAVoid) {
-    for (const int model : {10, 15}) {
+    for (const int model : {8, 10, 15, 46}) {
+        SCOPED_TRACE(model);
         openEsc(model);
         sell(1000, 1);
         sell(2000, 6);
@@ -191,8 +207,10 @@ TEST_F(EscReceipt, TheDeviceAgreesWithTheTotalAfterDiscountsAndAVoid) {
         EXPECT_THAT(totals, ElementsAre(1000, 0, 0, 0, 0, 0, 1650));
         EXPECT_EQ(sales.ledger.closed().back().total(), 2700);
     }
-    openEsc(12);
-    EXPECT_EQ(PercentDiscountOrSurcharge(1, 1000), 213);
+    for (const int model : {9, 12}) {
+        openEsc(model);
+        EXPECT_EQ(PercentDiscountOrSurcharge(1, 1000), 213) << model;
+    }
     EXPECT_EQ(DiscountOrSurcharge(1, 1), 210);
 }
 
@@ -232,7 +250,7 @@ TEST_F(EscReceipt, APercentDiscountAtTheEndReachesEveryRate) {
 
 TEST_F(EscReceipt, TheEndSendsWhatWasCollected) {
     device.codePage = "CP852";
-    for (const auto& [model, letter] : {std::pair{10, '\xB3'}, {15, '\x88'}}) {
+    for (const auto& [model, letter] : {std::pair{10, '\xB3'}, {14, '\xB3'}, {15, '\x88'}}) {
         openEsc(model);
         sell(1000);
         EXPECT_EQ(pFillPayment(5, "KARTA", 1, 0), 215);
@@ -342,6 +360,29 @@ TEST_F(EscReceipt, AnEndThatFailsIsNeverASuccess) {
     EXPECT_EQ(ReceiptEnd(0), 201);
 }
 
+TEST_F(EscReceipt, TheEndReportsTheRateTotalsInEachModelsForm) {
+    enum class Totals { none, narrow, wide };
+    const std::pair<int, Totals> models[] = {
+        {7, Totals::none},  {8, Totals::wide},  {9, Totals::none},  {10, Totals::narrow}, {14, Totals::narrow},
+        {15, Totals::wide}, {19, Totals::wide}, {29, Totals::none}, {46, Totals::wide},
+    };
+    for (const auto& [model, form] : models) {
+        SCOPED_TRACE(model);
+        openEsc(model);
+        sales.wideRateTotals = form == Totals::wide;
+        sell(1000, 1);
+        sell(2000, 6);
+        skipRecords();
+        EXPECT_EQ(end(0, 0), 0);
+        EXPECT_EQ(std::ranges::count(takeCommands(), 133, &EscRequest::code), form == Totals::none ? 0 : 1);
+        if (form == Totals::none) {
+            EXPECT_THAT(totals, testing::Each(0));
+        } else {
+            EXPECT_THAT(totals, ElementsAre(1000, 0, 0, 0, 0, 0, 2000));
+        }
+    }
+}
+
 TEST_F(EscReceipt, AClosedReceiptGivesTheResultOfTheWaitAndEndsOptimising) {
     openEsc(15);
     sell(100);
@@ -388,6 +429,21 @@ TEST_F(EscReceipt, PaymentsSentAtOnce) {
     EXPECT_EQ(pCurrencyPayment2(1, 2, 3, 2, 1), 213);
     EXPECT_EQ(pAdditionalCurrencyPayment(1, 0, "EUR", 1, 1, 0, 1), 213);
     EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
+TEST_F(EscReceipt, CurrencyPaymentsOnlyWhereTheModelTakesThem) {
+    const std::pair<int, bool> models[] = {
+        {7, false}, {8, true}, {9, false}, {10, true}, {12, true}, {19, true}, {29, false}, {46, true},
+    };
+    for (const auto& [model, takes] : models) {
+        SCOPED_TRACE(model);
+        openEsc(model);
+        EXPECT_EQ(pCurrencyPayment1("EURO", "4,00", 1, 250, 1), takes ? 0 : 213);
+        EXPECT_EQ(pCurrencyPayment2(300, 1200, 200, 0, 1), takes ? 0 : 213);
+        const std::vector<EscRequest> sent{{131, "EUR4,00      \1" + le32(250)},
+                                           {132, le32(300) + le32(1200) + le32(0) + le32(200)}};
+        EXPECT_EQ(takeCommands(), takes ? sent : std::vector<EscRequest>());
+    }
 }
 
 TEST_F(EscReceipt, ThePurchasersTaxNumberByModel) {

@@ -155,6 +155,19 @@ TEST_F(Readouts, ByteSelectorNamesARateOrTheSum) {
     EXPECT_TRUE(text.untouched());
 }
 
+TEST_F(Readouts, OnlySomeByteModelsGiveTheTotalOfOneRate) {
+    const std::pair<int, bool> models[] = {{3, false}, {4, true},  {6, false}, {7, true},   {8, true},
+                                           {9, false}, {10, true}, {19, true}, {29, false}, {46, true}};
+    for (const auto& [model, gives] : models) {
+        SCOPED_TRACE(model);
+        connectEsc(model);
+        teachTotals({100, 200, 0, 0, 0, 0, -50});
+        test::TextBuffer<> total;
+        EXPECT_EQ(pReadSelTotal("B", total), gives ? 0 : 213);
+        EXPECT_TRUE(gives ? total.text() == "200" : total.untouched());
+    }
+}
+
 TEST_F(Readouts, TotalizersBySequence) {
     EXPECT_EQ(readTotalizers(3), 215);
     connectEsc(10);
@@ -177,13 +190,16 @@ TEST_F(Readouts, TotalizersBySequence) {
 }
 
 TEST_F(Readouts, CountersBySequenceOnMoreModelsThanTotalizers) {
-    connectEsc(12);
-    answerSequence(bytes({0x1B, 'r', 0, 6, 0x01, 0x02, 0x00, 0x07, 9, 9}));
-    EXPECT_EQ(pReadDailyCounters(&first, &second), 0);
-    EXPECT_EQ(first, 258);
-    EXPECT_EQ(second, 7);
+    for (const int model : {10, 12, 14}) {
+        SCOPED_TRACE(model);
+        connectEsc(model);
+        answerSequence(bytes({0x1B, 'r', 0, 6, 0x01, 0x02, 0x00, 0x07, 9, 9}));
+        EXPECT_EQ(pReadDailyCounters(&first, &second), 0);
+        EXPECT_EQ(first, 258);
+        EXPECT_EQ(second, 7);
+        EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{0xB0, "LO4\x1B\xB3"}));
+    }
     EXPECT_EQ(readTotalizers(1), 213);
-    EXPECT_THAT(takeCommands(), ElementsAre(EscRequest{0xB0, "LO4\x1B\xB3"}));
 
     connectEsc(9);
     EXPECT_EQ(pReadDailyCounters(&first, &second), 213);

@@ -179,6 +179,26 @@ TEST_F(ReceiptLifeCycle, EachModelGetsItsOwnCancel) {
     EXPECT_EQ(ReceiptCancel(), 201);
 }
 
+TEST_F(ReceiptLifeCycle, OnlySomeModelsCancelWithoutTheAmountToPay) {
+    const std::pair<int, bool> models[] = {
+        {9, false}, {10, true}, {11, true}, {12, false}, {13, true}, {19, true}, {29, false}, {46, true},
+    };
+    for (const auto& [model, withoutTotal] : models) {
+        SCOPED_TRACE(model);
+        openEsc(model);
+        ASSERT_EQ(sell(100), 0);
+        ASSERT_EQ(sell(250, 2), 0);
+        skipRecords();
+        EXPECT_EQ(ReceiptCancel(), 0);
+        const std::vector<EscRequest> commands = takeCommands();
+        EXPECT_EQ(std::ranges::count(commands, 7, &EscRequest::code), withoutTotal ? 0 : 1);
+        if (!withoutTotal) {
+            EXPECT_THAT(commands, Contains(EscRequest{7, le32(350)}));
+        }
+        EXPECT_THAT(commands, Contains(EscRequest{35}));
+    }
+}
+
 TEST_F(ReceiptLifeCycle, TheCancellationReasonFitsItsBuffer) {
     int32_t code = 0;
     test::TextBuffer<200> text;

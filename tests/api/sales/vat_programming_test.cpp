@@ -26,21 +26,29 @@ TEST_F(VatProgramming, StxRatesGoAsAmounts) {
 }
 
 TEST_F(VatProgramming, EachGenerationHasItsForm) {
-    const struct {
-        int model, write, read;
+    const struct Form {
+        int write, read;
         std::string table;
-    } forms[] = {
-        {5, 68, 112, bytes({23, 0, 255, 100})},
-        {3, 212, 208, bytes({0x08, 0xFC, 0, 0, 0xFF, 0, 0x27, 0x10, 0x03, 0x52, 0, 1})},
-        {9, 213, 209, bytes({0x08, 0xFC, 0, 0, 0x80, 0, 0x40, 0, 0x03, 0x52, 0, 1, 0x01, 0xF4})},
+    } four{68, 112, bytes({23, 0, 255, 100})},
+        six{212, 208, bytes({0x08, 0xFC, 0, 0, 0xFF, 0, 0x27, 0x10, 0x03, 0x52, 0, 1})},
+        seven{213, 209, bytes({0x08, 0xFC, 0, 0, 0x80, 0, 0x40, 0, 0x03, 0x52, 0, 1, 0x01, 0xF4})};
+    // The oldest form first: the device goes on answering the newer reads that it was taught.
+    const std::pair<int, const Form&> models[] = {
+        {1, four},  {5, four},  {2, six},   {3, six},    {6, six},
+        {4, seven}, {7, seven}, {9, seven}, {19, seven}, {46, seven},
     };
-    for (const auto& [model, write, read, table] : forms) {
+    for (const auto& [model, form] : models) {
+        const auto& [write, read, table] = form;
         SCOPED_TRACE(model);
         connectEsc(model);
         teachForm(write, read, table);
         EXPECT_EQ(SetVAT(0, 2300, 0, 25500, 10000, 850, 1, 500), 0);
         const std::vector<EscRequest> commands = takeCommands();
-        EXPECT_EQ(commands.at(1), (EscRequest{write, table}));
+        if (commands.size() < 3) {
+            ADD_FAILURE() << "no rates were sent";
+            continue;
+        }
+        EXPECT_EQ(commands[1], (EscRequest{write, table}));
         EXPECT_EQ(commands.at(2).code, 149);
         EXPECT_EQ(commands.back().code, read);
         EXPECT_EQ(SetVAT(0, 2300, 0, 25500, 800, 850, 1, 500), 217);
