@@ -39,17 +39,10 @@ void reopenLink() {
     clearErrors();
 }
 
-/// What is known of a device goes with its connection: its model, and the command set and the limits of its class.
-/// A device driven by text frames gets its own again when it is identified.
-void forgetDevice(Morwick& facade) {
-    connection.deviceDescription.modelCode = unknownModel;
-    facade.resetDevice();
-}
-
-void openLinkAnew(Morwick& facade, int32_t port) {
+void openLinkAnew(int32_t port) {
     DeviceDescription& device = connection.deviceDescription;
     document.dropCollected();
-    forgetDevice(facade);
+    device.modelCode = unknownModel;
     legacy::LegacyPortNumber = static_cast<uint8_t>(port);
     legacy::LegacyBaudRate = device.baudRate;
     legacy::LegacyWriteTimeoutSec = legacy::LegacyReadTimeoutSec = device.timeoutSec;
@@ -101,11 +94,14 @@ int32_t communicationInitInternal(Morwick& facade, int32_t port) {
     connection.forcedProtocol = facade.config()->forceProtocol();
     connection.communicationInitialized = false;
 
-    connection.reopenLinkOnly ? reopenLink() : openLinkAnew(facade, port);
+    connection.reopenLinkOnly ? reopenLink() : openLinkAnew(port);
     if (!legacy::LegacyLinkOpen) {
         return failConnection(facade, MORWICK_E_CANNOT_OPEN_PORT);
     }
     if (!connection.reopenLinkOnly) {
+        // The open link may lead to another device: the last one's command set and limits go, and a device driven
+        // by text frames gets its own again when it is identified. Until then, the last device is known.
+        facade.resetDevice();
         if (const int32_t code = resultOf([&] { meetDevice(facade); }); code != MORWICK_OK) {
             CommunicationEnd(facade);
             return failConnection(facade, code);
@@ -156,11 +152,11 @@ int32_t CommunicationInit2(Morwick& facade, const char* address, int32_t port, i
 }
 
 int32_t CommunicationEnd(Morwick& facade) {
-    return runBody(facade, "int32_t CommunicationEnd(morw::Morwick&)", Gate::Clear, [&] {
+    return runBody(facade, "int32_t CommunicationEnd(morw::Morwick&)", Gate::Clear, [] {
         legacy::purgeLegacyLink();
         legacy::CloseLegacyLink();
         connection.transmissionOptimized = false;
-        forgetDevice(facade);
+        connection.deviceDescription.modelCode = unknownModel;
         connection.communicationInitialized = false;
         connection.reopenLinkOnly = false;
         connection.storedPortNumber = 0;

@@ -1,10 +1,11 @@
 // A host that changes devices within one load: what the bodies of the typed commands give on the next device is what
-// they give to a host whose first connection it is.
+// they give to a host whose first connection it is. Until a new connection opens its link, the last device is known.
 #include "api/api_fixture.hpp"
 
 namespace {
 
 using sim::EscRequest;
+using sim::Link;
 
 struct DeviceKind {
     std::string_view name;
@@ -20,44 +21,66 @@ void PrintTo(const DeviceKind& kind, std::ostream* out) {
 }
 
 /// How the host leaves one device for the next.
-enum class Way { End, Straight, PortNotOpened, NoAnswer };
+enum class Way { End, Straight, PortNotOpened, NoAnswer, EndThenOpenPort };
 
 std::ostream& operator<<(std::ostream& out, Way way) {
     constexpr std::string_view names[] = {"CommunicationEnd", "no end", "a port that does not open",
-                                          "a connection that nothing answers"};
+                                          "a connection that nothing answers", "CommunicationEnd and OpenPort"};
     return out << names[static_cast<size_t>(way)];
 }
 
-struct Observation {
-    int32_t connection = -1;
-    std::vector<int32_t> results;
-    /// Without the frames' running numbers.
+/// What reached the device, the frames without their running numbers.
+struct Traffic {
     std::vector<std::string> frames;
     std::vector<EscRequest> commands;
 
+    bool operator==(const Traffic&) const = default;
+};
+
+/// A connecting call and the typed calls after it.
+struct Observation {
+    int32_t connection = -1;
+    std::vector<int32_t> results;
+    Traffic sent;
+
     bool operator==(const Observation&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Traffic& traffic) {
+    out << "frames";
+    for (const std::string& frame : traffic.frames) {
+        out << " [" << sim::readable(frame) << ']';
+    }
+    out << ", commands";
+    for (const EscRequest& command : traffic.commands) {
+        out << ' ' << command;
+    }
+    return out;
+}
 
 std::ostream& operator<<(std::ostream& out, const Observation& seen) {
     out << "connection " << seen.connection << ", results";
     for (const int32_t result : seen.results) {
         out << ' ' << result;
     }
-    out << ", frames";
-    for (const std::string& frame : seen.frames) {
-        out << " [" << sim::readable(frame) << ']';
-    }
-    out << ", commands";
-    for (const EscRequest& command : seen.commands) {
-        out << ' ' << command;
-    }
-    return out;
+    return out << ", " << seen.sent;
+}
+
+/// One typed call: its result and what it sent.
+struct Call {
+    int32_t result = -1;
+    Traffic sent;
+};
+
+/// What a text frame that cannot be sent gives on each kind of link.
+int32_t closedLinkError(Link link) {
+    return link == Link::Tcp ? 63 : 20;
 }
 
 class DeviceChange : public test::ApiTest {
 protected:
-    DeviceChange() {
-        server.emplace(device, sim::Link::Tcp);
+    explicit DeviceChange(Link link = Link::Tcp) {
+        server.emplace(device, link);
         device.answer("YYR", "JA4;B100;C12;D4;E3;F6;G8;H10");
         device.answer("yHR", [](const sim::StxRequest& request) -> std::string {
             return request.data == "w" ? "BfTown;g00-950|ChPost|wAcStreet;d12;e" : "va1;bAlpha";
@@ -83,11 +106,17 @@ protected:
             case Way::End:
                 return observe([] { return CommunicationEnd(); });
             case Way::PortNotOpened:
-                return observe([] { return CommunicationInit(254, 9600, 5); });
+                return observe([this] {
+                    return server->link() == Link::Tcp ? CommunicationInit2("", 1, 5) : CommunicationInit(254, 9600, 5);
+                });
             case Way::NoAnswer:
                 device.next(sim::silence());
                 esc.next(sim::silence());
                 return observe([this] { return reconnect(); });
+            case Way::EndThenOpenPort:
+                // Over TCP the port number goes unused: the address of the connection is opened again.
+                EXPECT_EQ(CommunicationEnd(), MORWICK_OK);
+                return observe([this] { return OpenPort(server->comPort(), 9600, 5, 5); });
             case Way::Straight:
                 break;
         }
@@ -98,36 +127,117 @@ protected:
     Observation observe(const std::function<int32_t()>& connecting) {
         device.clearRecords();
         Observation seen{.connection = connecting()};
-        test::TextBuffer<> texts[6];
-        int32_t number = -1;
-        seen.results = {
-            CheckDisplayPresent(1),
-            DisplayTestString(1, "Abc"),
-            GetDisplayConfiguration(1, texts[0], texts[1], texts[2], &number),
-            GetHeaderAddress(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]),
-            SetHeaderAddress("00-950", "Post", "Town", "Street", "12", ""),
-            GetHeaderNameLine(1, texts[0], 64, &number),
-            ReadLastEReceiptLink(texts[0]),
-            GetEReceiptSettings(&number, &number, &number),
-            OpenEReceipt(1, 0),
-        };
-        server->settle();
-        seen.frames = device.takeRequests();
-        seen.commands = esc.takeRequests();
+        for (const auto& call : typedCalls()) {
+            seen.results.push_back(call());
+        }
+        seen.sent = traffic();
         return seen;
     }
+
+    /// The same calls, each with what it alone sent.
+    std::vector<Call> callEach() {
+        device.clearRecords();
+        std::vector<Call> calls;
+        for (const auto& call : typedCalls()) {
+            const int32_t result = call();
+            calls.push_back({result, traffic()});
+        }
+        return calls;
+    }
+
+private:
+    std::vector<std::function<int32_t()>> typedCalls() {
+        return {
+            [] { return CheckDisplayPresent(1); },
+            [] { return DisplayTestString(1, "Abc"); },
+            [this] { return GetDisplayConfiguration(1, texts_[0], texts_[1], texts_[2], &number_); },
+            [this] { return GetHeaderAddress(texts_[0], texts_[1], texts_[2], texts_[3], texts_[4], texts_[5]); },
+            [] { return SetHeaderAddress("00-950", "Post", "Town", "Street", "12", ""); },
+            [this] { return GetHeaderNameLine(1, texts_[0], 64, &number_); },
+            [this] { return ReadLastEReceiptLink(texts_[0]); },
+            [this] { return GetEReceiptSettings(&number_, &number_, &number_); },
+            [] { return OpenEReceipt(1, 0); },
+        };
+    }
+
+    Traffic traffic() {
+        server->settle();
+        return {device.takeRequests(), esc.takeRequests()};
+    }
+
+    test::TextBuffer<> texts_[6];
+    int32_t number_ = -1;
 };
 
 TEST_F(DeviceChange, ByteProtocolRegisterIsSentOnlyWhatEveryDeviceTakes) {
     const Observation seen = connectTo(byteProtocol);
     EXPECT_EQ(seen.results, (std::vector{240, 240, 240, 240, 240, 240, 240, 0, 240}));
-    EXPECT_THAT(seen.frames, testing::ElementsAre("XTR", "yHR|w", "YAR|a"));
+    EXPECT_THAT(seen.sent.frames, testing::ElementsAre("XTR", "yHR|w", "YAR|a"));
 }
 
-class AfterADevice : public DeviceChange, public testing::WithParamInterface<DeviceKind> {};
+class AfterADevice : public DeviceChange, public testing::WithParamInterface<std::tuple<DeviceKind, Link>> {
+protected:
+    AfterADevice() : DeviceChange(std::get<Link>(GetParam())) {}
 
-INSTANTIATE_TEST_SUITE_P(OfEachKind, AfterADevice, testing::ValuesIn(kinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+    const DeviceKind& first() const { return std::get<DeviceKind>(GetParam()); }
+    Link link() const { return std::get<Link>(GetParam()); }
+
+    /// What the host sees on a device's closed link after these calls on the device: a call that sent nothing there
+    /// gives what it gave, every other fails on the link.
+    std::vector<int32_t> onTheClosedLink(const std::vector<Call>& onTheDevice) const {
+        std::vector<int32_t> results;
+        for (const Call& call : onTheDevice) {
+            results.push_back(call.sent == Traffic{} ? call.result : closedLinkError(link()));
+        }
+        return results;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, AfterADevice,
+                         testing::Combine(testing::ValuesIn(kinds), testing::Values(Link::Tcp, Link::Serial)),
+                         [](const auto& info) {
+                             return std::string(std::get<DeviceKind>(info.param).name) +
+                                    (std::get<Link>(info.param) == Link::Tcp ? "OverTcp" : "OverSerial");
+                         });
+
+TEST_P(AfterADevice, TheLastDeviceIsKnownUntilTheNextConnectionOpensItsLink) {
+    // A connection that opens its link forgets the device, whether or not anything answers.
+    connectTo(byteProtocol);
+    const std::optional<Observation> leftSilent = leave(Way::NoAnswer);
+    // What the calls give once the device has been met, as they would on a connection that had not ended.
+    reload();
+    connectTo(first());
+    const std::vector<Call> onTheDevice = callEach();
+    Observation again{.connection = MORWICK_OK};
+    for (const Call& call : onTheDevice) {
+        again.results.push_back(call.result);
+        std::ranges::copy(call.sent.frames, std::back_inserter(again.sent.frames));
+        std::ranges::copy(call.sent.commands, std::back_inserter(again.sent.commands));
+    }
+
+    for (const Way way : {Way::End, Way::Straight, Way::PortNotOpened, Way::NoAnswer, Way::EndThenOpenPort}) {
+        SCOPED_TRACE(testing::Message() << first().name << ", " << way);
+        reload();
+        connectTo(first());
+        const std::optional<Observation> left = leave(way);
+        switch (way) {
+            case Way::End:
+            case Way::PortNotOpened:
+                EXPECT_EQ(left, (Observation{.connection = way == Way::End ? MORWICK_OK : MORWICK_E_CANNOT_OPEN_PORT,
+                                             .results = onTheClosedLink(onTheDevice)}));
+                break;
+            case Way::EndThenOpenPort:
+                EXPECT_EQ(left, again);
+                break;
+            case Way::NoAnswer:
+                EXPECT_EQ(left, leftSilent);
+                break;
+            case Way::Straight:
+                EXPECT_FALSE(left);
+                break;
+        }
+    }
+}
 
 TEST_P(AfterADevice, TypedCommandsOnTheNextDeviceAreThoseOfAFirstConnection) {
     std::map<std::string_view, Observation> firstConnection;
@@ -136,21 +246,12 @@ TEST_P(AfterADevice, TypedCommandsOnTheNextDeviceAreThoseOfAFirstConnection) {
         firstConnection[kind.name] = connectTo(kind);
         ASSERT_EQ(firstConnection[kind.name].connection, MORWICK_OK) << kind.name;
     }
-    // Between two devices the link is still the last one's, and so are the codes of the bodies that go to it.
-    constexpr Way ways[] = {Way::End, Way::Straight, Way::PortNotOpened, Way::NoAnswer};
-    std::map<Way, std::optional<Observation>> leftWithoutTextFrames;
-    for (const Way way : ways) {
-        reload();
-        connectTo(byteProtocol);
-        leftWithoutTextFrames[way] = leave(way);
-    }
-
     for (const DeviceKind& next : kinds) {
-        for (const Way way : ways) {
-            SCOPED_TRACE(testing::Message() << GetParam().name << ", " << way << ", then " << next.name);
+        for (const Way way : {Way::End, Way::Straight, Way::PortNotOpened, Way::NoAnswer}) {
+            SCOPED_TRACE(testing::Message() << first().name << ", " << way << ", then " << next.name);
             reload();
-            connectTo(GetParam());
-            EXPECT_EQ(leave(way), leftWithoutTextFrames[way]);
+            connectTo(first());
+            leave(way);
             EXPECT_EQ(connectTo(next), firstConnection[next.name]);
         }
     }
