@@ -175,9 +175,18 @@ TEST_F(DeviceChange, ByteProtocolRegisterIsSentOnlyWhatEveryDeviceTakes) {
     EXPECT_THAT(seen.sent.frames, testing::ElementsAre("XTR", "yHR|w", "YAR|a"));
 }
 
-class AfterADevice : public DeviceChange, public testing::WithParamInterface<std::tuple<DeviceKind, Link>> {
+class AfterADevice : public DeviceChange, public testing::WithParamInterface<DeviceKind> {
 protected:
-    AfterADevice() : DeviceChange(std::get<Link>(GetParam())) {}
+    const DeviceKind& first() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, AfterADevice, testing::ValuesIn(kinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The same over each link.
+class OnItsLink : public DeviceChange, public testing::WithParamInterface<std::tuple<DeviceKind, Link>> {
+protected:
+    OnItsLink() : DeviceChange(std::get<Link>(GetParam())) {}
 
     const DeviceKind& first() const { return std::get<DeviceKind>(GetParam()); }
     Link link() const { return std::get<Link>(GetParam()); }
@@ -193,14 +202,14 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(OfEachKind, AfterADevice,
+INSTANTIATE_TEST_SUITE_P(OfEachKind, OnItsLink,
                          testing::Combine(testing::ValuesIn(kinds), testing::Values(Link::Tcp, Link::Serial)),
                          [](const auto& info) {
                              return std::string(std::get<DeviceKind>(info.param).name) +
                                     (std::get<Link>(info.param) == Link::Tcp ? "OverTcp" : "OverSerial");
                          });
 
-TEST_P(AfterADevice, TheLastDeviceIsKnownUntilTheNextConnectionOpensItsLink) {
+TEST_P(OnItsLink, TheLastDeviceIsKnownUntilTheNextConnectionOpensItsLink) {
     // A connection that opens its link forgets the device, whether or not anything answers.
     connectTo(byteProtocol);
     const std::optional<Observation> leftSilent = leave(Way::NoAnswer);
