@@ -111,6 +111,10 @@ void StxDevice::answer(const std::string& mnemonic, Responder<StxRequest, Reply>
     answers_.insert_or_assign(mnemonic, std::move(reply));
 }
 
+std::string StxDevice::standingAnswer(const StxRequest& request) const {
+    return answerFrame(request, standingReply(request));
+}
+
 std::vector<std::string> StxDevice::takeRequests() {
     std::vector<std::string> texts;
     std::ranges::transform(std::exchange(requests_, {}), std::back_inserter(texts), &StxRequest::text);

@@ -47,6 +47,9 @@ public:
     /// either.
     void answer(const std::string& mnemonic, Responder<StxRequest, Reply> reply);
 
+    /// The bytes of the answer that its standing reply to this request gives, as the reply is an answer or a refusal.
+    std::string standingAnswer(const StxRequest& request) const;
+
     /// Takes the record of the requests, each as its `text`.
     std::vector<std::string> takeRequests();
     /// The same, each as its mnemonic.

@@ -73,14 +73,13 @@ std::optional<uint8_t> receiveAnswerByte() {
     return byte;
 }
 
-}  // namespace
-
-bool SendBytes(std::string_view bytes, platform::Socket::Push push) {
+/// Logs the bytes as `shown` gives them, and sends them as they are.
+bool sendShown(std::string_view bytes, std::string_view shown, platform::Socket::Push push) {
     LegacyTransferFailed = false;
     if (bytes.empty() || !carriesPlainBytes()) {
         return true;
     }
-    engineLogger().frameOut(engineLogNow(), shownRequest(bytes));
+    engineLogger().frameOut(engineLogNow(), shown);
 
     if (isSerialLink()) {
         return sendSerial(bytes);
@@ -88,12 +87,26 @@ bool SendBytes(std::string_view bytes, platform::Socket::Push push) {
     return LegacyLinkKind != LinkKind::Tcp || TcpSend(bytes, push);
 }
 
-bool sendAndTraceBytes(std::string_view bytes) {
-    if (!SendBytes(bytes)) {
+bool sendAndTraceShown(std::string_view bytes, std::string_view shown) {
+    if (!sendShown(bytes, shown, platform::Socket::Push::Now)) {
         return false;
     }
-    TraceSentBytes(bytes);
+    TraceSentBytes(shown);
     return true;
+}
+
+}  // namespace
+
+bool SendBytes(std::string_view bytes, platform::Socket::Push push) {
+    return sendShown(bytes, shownRequest(bytes), push);
+}
+
+bool sendAndTraceBytes(std::string_view bytes) {
+    return sendAndTraceShown(bytes, shownRequest(bytes));
+}
+
+bool sendHostBytes(std::string_view bytes) {
+    return sendAndTraceShown(bytes, shownHostBytes(bytes));
 }
 
 std::optional<uint8_t> tryReceiveLegacyByte() {
@@ -132,7 +145,5 @@ bool PoslanoCiagBajtow(unsigned char* data, unsigned len) {
     if (data == nullptr) {
         return len == 0;
     }
-    const std::string_view bytes = morw::asText({data + 1, len});
-    morw::legacy::noteBytesSent(bytes);
-    return morw::legacy::sendAndTraceBytes(bytes);
+    return morw::legacy::sendHostBytes(morw::asText({data + 1, len}));
 }

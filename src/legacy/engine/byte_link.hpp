@@ -13,13 +13,17 @@ namespace morw::legacy {
 /// After so many bytes that are not the answer, the line is taken to carry noise.
 inline constexpr size_t longestSearchForAnswer = 16384;
 
-/// Logs and sends the bytes as they are. The caller stores the code of a failure, though TCP leaves one of its own.
-/// Nothing is sent in the multiplexer's packet mode. Only TCP keeps bytes back for the next send.
+/// Logs and sends bytes that the engine built: a request, or a command of the byte protocol. The caller stores the
+/// code of a failure, though TCP leaves one of its own. Nothing is sent in the multiplexer's packet mode. Only TCP
+/// keeps bytes back for the next send.
 bool SendBytes(std::string_view bytes, platform::Socket::Push push = platform::Socket::Push::Now);
 
-/// `SendBytes` with an entry in the byte trace; what the export `PoslanoCiagBajtow` does, once it has noted the bytes
-/// as a request when they are a frame (secret_exchanges.hpp).
+/// `SendBytes` with an entry in the byte trace.
 bool sendAndTraceBytes(std::string_view bytes);
+
+/// The same for bytes that the host sends as they stand, which the log and the trace show as the next part of one
+/// stream (secret_exchanges.hpp); what the export `PoslanoCiagBajtow` does.
+bool sendHostBytes(std::string_view bytes);
 
 /// Receives and logs one byte of the byte protocol. A failure stores its code and gives nothing.
 std::optional<uint8_t> tryReceiveLegacyByte();

@@ -41,9 +41,9 @@ bool isControl(char byte) {
 
 }  // namespace
 
-void TraceSentBytes(std::string_view bytes) {
+void TraceSentBytes(std::string_view shown) {
     if (byteTraceOn()) {
-        for (const char byte : shownRequest(bytes)) {
+        for (const char byte : shown) {
             addEntry(LegacyTraceText, sentMark, static_cast<uint8_t>(byte));
         }
     }

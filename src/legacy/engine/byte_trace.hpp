@@ -23,7 +23,8 @@ inline std::string LegacyTraceText;
 inline std::string MuxTraceText;
 
 // These do nothing while the trace is off. What they write is masked as a log is (secret_exchanges.hpp).
-void TraceSentBytes(std::string_view bytes);
+/// Appends bytes that were sent, given as a log may show them.
+void TraceSentBytes(std::string_view shown);
 void traceReceivedByte(uint8_t byte);
 void traceReceivedPacketByte(uint8_t byte);
 /// Writes the two texts out, a line for each run of bytes in one direction.

@@ -27,7 +27,7 @@ void resetEngine() {
     resetMuxLink();
 
     resetFrames();
-    forgetSecretExchanges();
+    resetSecretExchanges();
     resetEscBuffers();
     resetEscExecutor();
     resetErrorCells();

@@ -10,6 +10,7 @@
 #include "legacy/engine/link_control.hpp"
 #include "legacy/engine/mux_link.hpp"
 #include "legacy/engine/number_set.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/tcp_link.hpp"
@@ -212,6 +213,10 @@ void ExchangeEscCommand(const EscExchange& exchange) {
     purgeLegacyLink();
     if (LegacyLinkMode == LinkMode::MuxPackets ? runPacketOpening(exchange, *layout) : runOpening(exchange, *layout)) {
         receiveSecondAnswer(exchange, *layout);
+    }
+    // A device that has answered this command whole has answered every request before it.
+    if (LegacyErrorByte == MORWICK_OK && (exchange.firstAnswer != 0 || exchange.secondAnswer != 0)) {
+        noteByteAnswerReceived();
     }
 }
 

@@ -5,7 +5,6 @@
 #include "legacy/engine/engine_log.hpp"
 #include "legacy/engine/esc_executor.hpp"
 #include "legacy/engine/network_adapter.hpp"
-#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "legacy/engine/tcp_link.hpp"
 #include "morwick/legacy.hpp"
@@ -118,7 +117,6 @@ void CloseLegacyLink() {
         CloseSerialPort();
     }
     LegacyLinkOpen = false;
-    forgetSecretExchanges();
     ZadanieOdswiezeniaDanychIdentyfikujacychKase();
 }
 

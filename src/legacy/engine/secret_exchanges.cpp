@@ -37,6 +37,20 @@ const SecretExchange* secretExchangeOf(std::string_view mnemonic) {
     return exchange != std::end(secretExchanges) ? exchange : nullptr;
 }
 
+/// The secret exchange whose mnemonic begins `data`, the data of a request, whether or not the mnemonic ends there.
+const SecretExchange* secretExchangeBegunBy(std::string_view data) {
+    const auto* exchange = std::ranges::find_if(
+        secretExchanges, [&](const SecretExchange& secret) { return data.starts_with(secret.mnemonic); });
+    return exchange != std::end(secretExchanges) ? exchange : nullptr;
+}
+
+/// Whether `data`, the first bytes of a request's data, may still turn out to be those of a secret exchange.
+bool mayBeginSecretRequest(std::string_view data) {
+    return secretExchangeBegunBy(data) != nullptr ||
+           std::ranges::any_of(secretExchanges,
+                               [&](const SecretExchange& secret) { return secret.mnemonic.starts_with(data); });
+}
+
 bool isNumber(std::string_view text) {
     if (text.starts_with('-')) {
         text.remove_prefix(1);
@@ -137,6 +151,94 @@ void endAnswered(uint32_t commandId) {
     }
 }
 
+void noteSecretExchangeDue(const SecretExchangeDue& due) {
+    if (SecretExchangesDue.size() == mostSecretExchangesDue) {
+        SecretExchangesDue.erase(SecretExchangesDue.begin());
+    }
+    SecretExchangesDue.push_back(due);
+}
+
+/// The secret exchange that a whole frame which the driver would not take as sound may still be a request of, with
+/// the command id that its header gives.
+std::optional<SecretExchangeDue> secretRequestIn(std::string_view bytes) {
+    const size_t headerEnd = bytes.find(FS, 1);
+    if (headerEnd == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const SecretExchange* exchange = secretExchangeBegunBy(bytes.substr(headerEnd + 1));
+    const std::string_view idText = TextSplitter(bytes.substr(1, headerEnd - 1), GS).nextOrEmpty();
+    const std::optional<uint32_t> commandId = idText.empty() ? 1 : readUnsignedText(idText);
+    if (exchange == nullptr || !commandId) {
+        return std::nullopt;
+    }
+    return SecretExchangeDue{*commandId, exchange->mnemonic};
+}
+
+/// Notes a whole frame that the host sent as a request. One that the driver would not take as sound is noted only
+/// when it may be a secret request: a device may take what the checks of an answer refuse.
+void noteHostFrame(std::string_view bytes) {
+    TFraMe request;
+    if (decodeFrame(bytes, request).code == MORWICK_OK) {
+        noteRequestSent(request);
+    } else if (const std::optional<SecretExchangeDue> due = secretRequestIn(bytes)) {
+        noteSecretExchangeDue(*due);
+    }
+}
+
+/// The first bytes of a frame, from its STX, as a log may show them before the frame has ended: after the header,
+/// nothing until the mnemonic is known to be none of a secret exchange.
+std::string shownUnfinished(std::string_view begun) {
+    const size_t headerEnd = begun.find(FS, 1);
+    const bool harmless = headerEnd != std::string_view::npos && !mayBeginSecretRequest(begun.substr(headerEnd + 1));
+    return harmless ? std::string(begun) : maskedWhole(begun);
+}
+
+/// What the host sends as it stands, read as one stream.
+class HostStream {
+public:
+    std::string show(std::string_view bytes) {
+        std::string shown;
+        shown.reserve(bytes.size());
+        for (const char byte : bytes) {
+            if (byte == STX) {
+                // The device drops a frame that another begins before it has ended.
+                showBegun(shown);
+                reset();
+                begun_ = STX;
+            } else if (begun_.empty()) {
+                shown += byte;
+            } else if (begun_ += byte; byte == ETX) {
+                shown.append(shownRequest(begun_), shownCount_);
+                noteHostFrame(begun_);
+                reset();
+            }
+        }
+        showBegun(shown);
+        return shown;
+    }
+
+    void reset() {
+        begun_.clear();
+        shownCount_ = 0;
+    }
+
+private:
+    /// Shows the bytes of the frame begun that have not been shown yet.
+    void showBegun(std::string& shown) {
+        if (shownCount_ < begun_.size()) {
+            shown.append(shownUnfinished(begun_), shownCount_);
+            shownCount_ = begun_.size();
+        }
+    }
+
+    /// The frame that has begun and not ended, from its STX; empty outside a frame.
+    std::string begun_;
+    /// How many of its bytes the log has been given, in earlier sends.
+    size_t shownCount_ = 0;
+};
+
+HostStream hostStream;
+
 }  // namespace
 
 std::string shownRequest(std::string_view bytes) {
@@ -144,10 +246,8 @@ std::string shownRequest(std::string_view bytes) {
     if (!first) {
         // Bytes that only begin like a secret request are masked as a whole.
         const size_t headerEnd = bytes.find(FS);
-        const bool secret = headerEnd != std::string_view::npos &&
-                            std::ranges::any_of(secretExchanges, [&](const SecretExchange& exchange) {
-                                return bytes.substr(headerEnd + 1).starts_with(exchange.mnemonic);
-                            });
+        const bool secret =
+            headerEnd != std::string_view::npos && secretExchangeBegunBy(bytes.substr(headerEnd + 1)) != nullptr;
         return secret ? maskedWhole(bytes) : std::string(bytes);
     }
     const std::string_view data = bytes.substr(*first, bytes.size() - frameTrailerLength - *first);
@@ -173,21 +273,13 @@ std::string shownAnswerData(std::string_view data, std::string_view mnemonic) {
 
 void noteRequestSent(const TFraMe& request) {
     LatestRequestId = request.header.command_id.value;
-    const SecretExchange* exchange = secretExchangeOf(TextSplitter(request.data.text, GS).nextOrEmpty());
-    if (exchange == nullptr) {
-        return;
+    if (const SecretExchange* exchange = secretExchangeOf(TextSplitter(request.data.text, GS).nextOrEmpty())) {
+        noteSecretExchangeDue({LatestRequestId, exchange->mnemonic});
     }
-    if (SecretExchangesDue.size() == mostSecretExchangesDue) {
-        SecretExchangesDue.erase(SecretExchangesDue.begin());
-    }
-    SecretExchangesDue.push_back({LatestRequestId, exchange->mnemonic});
 }
 
-void noteBytesSent(std::string_view bytes) {
-    TFraMe request;
-    if (decodeFrame(bytes, request).code == MORWICK_OK) {
-        noteRequestSent(request);
-    }
+std::string shownHostBytes(std::string_view bytes) {
+    return hostStream.show(bytes);
 }
 
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
@@ -214,9 +306,14 @@ uint8_t shownReceivedByte(uint8_t byte) {
     return SecretExchangesDue.empty() ? byte : static_cast<uint8_t>(mask);
 }
 
-void forgetSecretExchanges() {
+void noteByteAnswerReceived() {
+    SecretExchangesDue.clear();
+}
+
+void resetSecretExchanges() {
     SecretExchangesDue.clear();
     LatestRequestId = 0;
+    hostStream.reset();
 }
 
 }  // namespace morw::legacy

@@ -33,9 +33,11 @@ std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool 
 std::string shownAnswerData(std::string_view data, std::string_view mnemonic);
 
 // The engine's secret exchanges whose answer may still come. One is due from the moment its request goes out until
-// the device answers a later request or the link closes. Its own answer ends those before it but not itself, for the
-// device may send that answer again. The device takes one request at a time, so once it has answered a later one, an
-// earlier answer is no longer on its way.
+// the device answers a later request, with a text frame or with the whole answer of a byte command. Its own answer
+// ends those before it but not itself, for the device may send that answer again. The device takes one request at a
+// time, so once it has answered a later one, an earlier answer is no longer on its way. A link that closes ends none:
+// on a serial line, behind a multiplexer and behind a network-to-serial adapter the same device may still be at the
+// other end, and its answer may come on the next connection, before that to its first request, which then ends them.
 
 struct SecretExchangeDue {
     uint32_t commandId = 0;
@@ -50,9 +52,12 @@ inline uint32_t LatestRequestId = 0;
 /// Notes a request that has gone, or may have gone, to the device.
 void noteRequestSent(const TFraMe& request);
 
-/// Notes bytes that the host sends as they stand, which the engine did not build: when they are a sound frame, a
-/// request like any other.
-void noteBytesSent(std::string_view bytes);
+/// Bytes that the host sends as they stand, which the engine did not build, as a log may show them. All that the host
+/// sends so is read as one stream, in which a frame may begin in one send and end in a later one; a new STX begins a
+/// new frame, as it does for the device. Each frame that these bytes end is shown as its request would be, and noted
+/// as a request. The bytes of a frame not yet ended are masked after its header until its mnemonic is known to be
+/// none of a secret exchange. Bytes outside frames, such as the byte protocol's commands, come back as they are.
+std::string shownHostBytes(std::string_view bytes);
 
 /// A frame that the engine received, as a log may show it. `sound` is the frame taken apart when it was read whole
 /// and passed its checks, else null. Ends the exchanges that the frame shows to be over.
@@ -61,7 +66,10 @@ std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound);
 /// A byte received outside a text frame, as a log may show it: '*' while a secret answer is due.
 uint8_t shownReceivedByte(uint8_t byte);
 
-/// No answer of the exchanges due can come any more: the link has closed.
-void forgetSecretExchanges();
+/// The device has given the whole answer to a byte command, so it has answered every request before it.
+void noteByteAnswerReceived();
+
+/// Forgets the exchanges due and the host's stream: the engine is reset.
+void resetSecretExchanges();
 
 }  // namespace morw::legacy

@@ -1,12 +1,14 @@
 #include "api/api_fixture.hpp"
 #include "legacy/engine/byte_trace.hpp"
 #include "legacy/files/batch/trace_file.hpp"
+#include "morwick/legacy.hpp"
 
 namespace {
 
 using sim::bytes;
 using sim::EscRequest;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -122,8 +124,10 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         overlong += login;
     }
     const std::string good = "0|B1|A" + login;
-    // All digits, as a group that is known to hold a number would.
+    // All digits, as a group that is known to hold a number would be: the code, and a login that only a list of
+    // harmless groups keeps out of the log.
     const std::string code = "9081726354";
+    const std::string digitLogin = "7350264819";
     const int32_t timeout = GetParam() == sim::Link::Tcp ? 64 : 21;
     using Reply = sim::Responder<sim::StxRequest, sim::Reply>;
     const auto raw = [](auto bytesOf) {
@@ -132,13 +136,35 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     const auto answer = [&](std::string data) {
         return raw([=](const sim::StxRequest& request) { return answerTo(request, data); });
     };
-    // Each answers the pairing; the next command that is sent gets its own answer, after what `late` gives.
+    // The pairing's answer with these data, as the device sends it late, before its answer to the next request.
+    const auto lateAnswer = [](std::string data) {
+        return [=](const sim::StxRequest& next) { return sim::frame(std::to_string(next.id - 1) + "|SA", data); };
+    };
+    // The device is reached anew as the guide says to after a link error, over the same line.
+    const auto connectAgain = [&] { EXPECT_EQ(reconnect(), 0); };
+    const auto openPort = [&] { EXPECT_EQ(OpenPort(server->comPort(), 9600, 5, 5), 0); };
+    const auto closeAndOpenPort = [&] {
+        EXPECT_EQ(ClosePort(), 0);
+        openPort();
+    };
+    // The pairing as a host may send it as it stands, with a number of its own, and a request without a secret.
+    const std::string pairingRequest = "OPU|A1234567890|B" + code;
+    const std::string pairing = sim::frame("77", pairingRequest);
+    const std::string harmless = sim::frame("78", "XYZ|A1");
+    const size_t codeStart = pairing.find(code);
+    const size_t codeEnd = codeStart + code.size();
+    // Each answers the pairing; the request after it gets its usual answer, after what `late` gives. `reopen` reaches
+    // the device anew before the next command. After a pairing that the host sends in `pieces`, the device has had
+    // `requests`.
     const struct {
         const char* name;
         Reply reply;
         int32_t result;
         std::string hostLogin;
         std::function<std::string(const sim::StxRequest&)> late;
+        std::function<void()> reopen = {};
+        std::vector<std::string> pieces = {};
+        std::vector<std::string> requests = {};
     } cases[] = {
         {"good", answer(good), 0, login, {}},
         {"overlong", answer("0|B1|A" + overlong), 239, {}, {}},
@@ -185,40 +211,89 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {}},
         {"cut short", raw([&](const auto& r) { return answerTo(r, good).substr(0, 20); }), timeout, {}, {}},
         {"silence", sim::silence(), timeout, {}, {}},
-        {"after the time-out",
+        {"after the time-out", sim::silence(), timeout, {}, lateAnswer(good)},
+        {"after the time-out, once connected again", sim::silence(), timeout, {}, lateAnswer(good), connectAgain},
+        {"after the time-out, once the port is opened again", sim::silence(), timeout, {}, lateAnswer(good), openPort},
+        {"after the time-out, once the port is closed and opened",
          sim::silence(),
          timeout,
          {},
-         [&](const sim::StxRequest& next) { return sim::frame(std::to_string(next.id - 1) + "|SA", good); }},
+         lateAnswer(good),
+         closeAndOpenPort},
+        {"a login of digits, after the time-out, once the port is opened again",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer("0|B1|A" + digitLogin),
+         openPort},
+        {"sent as it stands, with a byte after it", answer(good), 0, {}, {}, {}, {pairing + "\r"}},
+        {"sent as it stands, in pieces, the code alone in one",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {pairing.substr(0, codeStart), code, pairing.substr(codeEnd)}},
+        {"sent as it stands, after a request without a secret",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {harmless + pairing},
+         {"XYZ|A1", pairingRequest}},
+        {"sent as it stands, before a request without a secret",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {pairing + harmless},
+         {pairingRequest, "XYZ|A1"}},
     };
     for (const char* configuration : {"LogToConsole=1\n", "LogLevel=5\nLogToConsole=1\n"}) {
-        for (const auto& [name, reply, result, hostLogin, late] : cases) {
+        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests] : cases) {
             SCOPED_TRACE(std::string(name) + ", " + configuration);
             reload(configuration);
             connectStx(36, GetParam());
             morw::legacy::TraceFilePath = (home / "trace.txt").string();
             morw::legacy::ByteTraceEnabled = true;
             device.next("OPU", reply);
-            device.next("ABC", [&](const sim::StxRequest& next) {
-                return sim::raw((late ? late(next) : std::string()) + answerTo(next, "0"));
-            });
+            if (late) {
+                device.nth(
+                    2, [&](const sim::StxRequest& next) { return sim::raw(late(next) + device.standingAnswer(next)); });
+            }
 
             testing::internal::CaptureStdout();
-            EXPECT_EQ(PairDevice("1234567890", code.c_str(), text, &first), result);
-            if (result == 0) {
+            if (pieces.empty()) {
+                EXPECT_EQ(PairDevice("1234567890", code.c_str(), text, &first), result);
+            }
+            for (std::string piece : pieces) {
+                piece.insert(0, 1, '-');
+                EXPECT_TRUE(PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(piece.data()),
+                                              static_cast<unsigned>(piece.size() - 1)));
+            }
+            if (!hostLogin.empty()) {
                 EXPECT_EQ(text.text(), hostLogin);
                 EXPECT_EQ(first, 1);
             }
+            EXPECT_THAT(takeFrames(), ElementsAreArray(requests.empty() ? std::vector{pairingRequest} : requests));
+            if (reopen) {
+                reopen();
+                takeFrames();
+            }
             EXPECT_EQ(TavexSTXCommand("ABC", text), 0);
+            EXPECT_THAT(takeFrames(), ElementsAre("ABC"));
             const std::string console = testing::internal::GetCapturedStdout();
-            EXPECT_THAT(takeFrames(), ElementsAre("OPU|A1234567890|B" + code, "ABC"));
+            // What the byte trace holds of the bytes sent since the last byte command, as the next would write it.
+            morw::legacy::writeByteTrace();
             const std::string trace = test::readFile(home / "trace.txt");
             EXPECT_THAT(trace, HasSubstr("PC < ")) << "the trace is on";
             std::filesystem::remove(home / "trace.txt");
 
             for (const std::string& shown : {logText(), console, trace}) {
                 EXPECT_THAT(shown, Not(HasSubstr(login)));
-                for (const std::string_view secret : {std::string_view(login), std::string_view(code)}) {
+                for (const std::string_view secret : {login, digitLogin, code}) {
                     for (const std::string& form : formsOf(secret)) {
                         EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
                     }

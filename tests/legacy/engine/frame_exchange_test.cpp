@@ -237,13 +237,13 @@ TEST_F(TcpFrameTest, MasksTheBytesOfTheByteProtocolWhileASecretAnswerIsDue) {
     EXPECT_EQ(answerBytes(1), "\xAB");
     EXPECT_THAT(log.received, ElementsAre("*", "*"));
 
-    EXPECT_EQ(runFrame("XTR"), 0);
+    // That whole answer to a later command ended the exchange.
     log.received.clear();
     EXPECT_EQ(runEsc(255, 2), 0);
     EXPECT_THAT(log.received, ElementsAre("\x06", "\xAB"));
 }
 
-TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilItIsAnsweredALaterRequestIsOrTheLinkCloses) {
+TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilALaterRequestIsAnswered) {
     const auto dueIds = [] {
         std::vector<uint32_t> ids;
         for (const SecretExchangeDue& due : SecretExchangesDue) {
@@ -276,8 +276,24 @@ TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilItIsAnsweredALaterRequestIsOrTheLi
     }
     EXPECT_EQ(SecretExchangesDue.size(), mostSecretExchangesDue);
     EXPECT_EQ(SecretExchangesDue.front().commandId, 25u - mostSecretExchangesDue + 1);
+
+    // The same device may still be at the other end of the link, and answer them on the next connection.
     CloseLegacyLink();
+    OpenLegacyLink();
+    EXPECT_EQ(SecretExchangesDue.size(), mostSecretExchangesDue);
+    // A byte command's answer ends them only when it is whole.
+    device.esc.next(255, sim::nak());
+    EXPECT_NE(runEsc(255, 2), 0);
+    EXPECT_EQ(SecretExchangesDue.size(), mostSecretExchangesDue);
+    device.esc.answer(255, "\xAB");
+    EXPECT_EQ(runEsc(255, 2), 0);
     EXPECT_THAT(dueIds(), IsEmpty());
+
+    device.next(sim::silence());
+    runFrame("OLU|Auser|Bsecret");
+    resetEngine();
+    EXPECT_THAT(dueIds(), IsEmpty());
+    EXPECT_EQ(LatestRequestId, 0u);
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ std::string shownPairing(std::string_view data) {
            section(data) + "\x03";
 }
 
+/// The pairing request with command id 6, as a log may show it.
+std::string shownPairingRequest() {
+    return section(
+               "\x02"
+               "6\x1COPU|A1234567890|B") +
+           stars(4 + 4) + "\x03";
+}
+
 TEST(SecretExchanges, ShowOfARequestOnlyTheGroupsKnownToBeHarmless) {
     const std::pair<std::string, std::string> cases[] = {
         {frame("", "OLU|Auser|Bsecret"), section("\x02\x1COLU|A****|B" + stars(6 + 4) + "\x03")},
@@ -90,6 +98,77 @@ TEST(SecretExchanges, ShowOfAReceivedFrameOnlyWhatTheDriverReadAndKnowsToBeHarml
     EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "OPU"), section("37|B*|*******"));
     EXPECT_EQ(shownAnswerData(section("37|B4711"), "OPU"), section("37|B****"));
     EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "LIT"), section("37|Bx|Ctill-7"));
+}
+
+TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameAsARequest) {
+    const std::string login = frame("4", "OLU|Auser|Bsecret");
+    const std::string shownLogin = section(
+        "\x02"
+        "4\x1COLU|A****|B" +
+        stars(6 + 4) + "\x03");
+    const std::string pairing = frame("6", "OPU|A1234567890|B4711");
+    const std::string harmless = frame("5", "XTR|Aopen");
+    // A receiver status that an answer may not have.
+    const std::string refusedHeader = frame("4|XY", "OLU|Auser|Bsecret");
+    // A mnemonic with the first letter of a login's and a pairing's.
+    const std::string status = frame("5", "OMO_S16|S16");
+    const size_t password = login.find("secret");
+    const size_t mnemonic = status.find("OMO");
+    const struct {
+        const char* name;
+        std::vector<std::string> sends;
+        std::vector<std::string> shown;
+        std::vector<uint32_t> due;
+    } cases[] = {
+        {"a byte after the frame", {login + "\r"}, {shownLogin + "\r"}, {4}},
+        {"byte commands around the frame",
+         {"\x1B\x30" + login + "\x1B\x31"},
+         {"\x1B\x30" + shownLogin + "\x1B\x31"},
+         {4}},
+        // Until its frame has ended, all but the header is masked; then the rest shows as the request would.
+        {"two pieces",
+         {login.substr(0, password + 2), login.substr(password + 2)},
+         {shownLogin.substr(0, 3) + stars(password + 2 - 3), shownLogin.substr(password + 2)},
+         {4}},
+        {"byte by byte, the frame's end alone",
+         {login.substr(0, login.size() - 1), "\x03"},
+         {shownLogin.substr(0, 3) + stars(login.size() - 4), "\x03"},
+         {4}},
+        {"a harmless frame, then the login", {harmless + login}, {harmless + shownLogin}, {4}},
+        {"the login, then a harmless frame", {login + harmless}, {shownLogin + harmless}, {4}},
+        {"a login that a new frame cuts short",
+         {login.substr(0, password) + pairing},
+         {shownLogin.substr(0, 3) + stars(password - 3) + shownPairingRequest()},
+         {6}},
+        {"two secret requests", {login + pairing}, {shownLogin + shownPairingRequest()}, {4, 6}},
+        // A device may take a request that the driver would refuse as an answer.
+        {"a login with a header that no answer has",
+         {refusedHeader},
+         {section("\x02"
+                  "4|XY\x1COLU|A****|B") +
+          stars(6 + 4) + "\x03"},
+         {4}},
+        // Once the mnemonic is known to be harmless, the bytes that follow show as they are.
+        {"a harmless frame in pieces",
+         {status.substr(0, mnemonic + 1), status.substr(mnemonic + 1, 1), status.substr(mnemonic + 2)},
+         {status.substr(0, mnemonic) + "*", "M", status.substr(mnemonic + 2)},
+         {}},
+    };
+    for (const auto& [name, sends, shown, due] : cases) {
+        SCOPED_TRACE(name);
+        resetSecretExchanges();
+        std::vector<std::string> shownSends;
+        for (const std::string& bytes : sends) {
+            shownSends.push_back(shownHostBytes(bytes));
+        }
+        EXPECT_EQ(shownSends, shown);
+        std::vector<uint32_t> dueIds;
+        for (const SecretExchangeDue& exchange : SecretExchangesDue) {
+            dueIds.push_back(exchange.commandId);
+        }
+        EXPECT_EQ(dueIds, due);
+    }
+    resetSecretExchanges();
 }
 
 }  // namespace
