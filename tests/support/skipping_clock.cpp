@@ -26,15 +26,22 @@ bool SkippingClock::await(Milliseconds limit, const Wait& wait) {
     if (!onOwnThread() || limit <= usualAnswerTime) {
         return wait(limit);
     }
+    // Where bytes take a while on the line, one latency for the request to reach the device, and one for the answer
+    // to come back.
+    const Milliseconds latency = std::min(limit, sim::Server::longestLatency());
+    int legsLeft = latency > Milliseconds::zero() ? 2 : 1;
     // Nothing is skipped meanwhile, so the deadline is one of real time.
     for (const platform::Deadline realLimit(limit); !realLimit.expired();) {
         if (wait(usualAnswerTime)) {
             return true;
         }
-        if (sim::Server::deliverAll()) {
-            if (wait(std::min(limit, sim::Server::longestLatency()))) {
-                return true;
-            }
+        if (!sim::Server::deliverAll()) {
+            continue;
+        }
+        if (wait(latency)) {
+            return true;
+        }
+        if (--legsLeft == 0) {
             break;
         }
     }
