@@ -36,7 +36,8 @@ public:
     /// How long bytes can be on their way without either end seeing them; `settle` waits that long.
     platform::Milliseconds latency() const { return line_->latency(); }
 
-    /// Returns when the device has dealt with everything that the driver has sent.
+    /// Returns when the device has dealt with everything that the driver has written to the line. The threaded serial
+    /// transport's writer has written all that it was given once the connection is closed.
     void settle();
     /// Every byte received since the last call, after settling.
     std::string takeReceived();
