@@ -356,8 +356,8 @@ void showRatios(const Stand& stand, const TimeKeeper& times) {
 /// grows more than the bare exchange's. So every stand is measured in short blocks that take turns: each round gives a
 /// block to every stand, starting one stand further each time, and within a stand to the bare exchange and each run
 /// of the driver, in an order that turns back each round, with every thread held on one processor. The blocks of each
-/// stand so spread over the whole measurement, some fifteen seconds, and each is given by its fastest twentieth of
-/// blocks, those least disturbed.
+/// stand so spread over the whole measurement, and each exchange is given by the block at the 5 % quantile of its
+/// blocks, among those least disturbed.
 constexpr int cpuRounds = 400;
 constexpr int linesPerBlock = 50;
 constexpr double leastDisturbed = 0.05;
@@ -466,8 +466,8 @@ int main(int argc, char** argv) {
         bench::showRatios(*stand, times);
     }
     std::printf(
-        "\nThe CPU time of the calling thread per sale line, in user space and in the kernel, the fastest twentieth"
-        " of %d blocks of %d lines each (the responder's thread and any thread of the driver's own are not"
+        "\nThe CPU time of the calling thread per sale line, in user space and in the kernel, in the block at the 5 %%"
+        " quantile of %d blocks of %d lines each (the responder's thread and any thread of the driver's own are not"
         " in it):\n",
         bench::cpuRounds, bench::linesPerBlock);
     bench::showCpuTime(stands);

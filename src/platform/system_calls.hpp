@@ -20,7 +20,8 @@ private:
 /// Every call that reading a serial port makes: the waits, the questions about what is queued, the changes of
 /// time-outs and the reads themselves.
 inline constinit SystemCallCount serialReadCalls;
-/// The system's write calls of the serial ports, one for each piece of output that leaves.
+/// Every write call that the serial ports make to the system, also one that sends nothing because the port has no
+/// room yet.
 inline constinit SystemCallCount serialWriteCalls;
 /// The commits of files that succeeded: each waited until what was written was on the disk.
 inline constinit SystemCallCount fileCommits;

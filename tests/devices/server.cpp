@@ -73,11 +73,18 @@ void Server::hangUp() {
     awaitLine();
 }
 
-platform::Milliseconds Server::deliverAll() {
-    platform::Milliseconds latency{0};
+bool Server::deliverAll() {
+    bool quiet = true;
     for (Server* server : livingServers) {
-        server->deliver();
-        latency = std::max(latency, server->line_->latency());
+        quiet = server->deliver() && quiet;
+    }
+    return quiet;
+}
+
+platform::Milliseconds Server::longestLatency() {
+    platform::Milliseconds latency{0};
+    for (const Server* server : livingServers) {
+        latency = std::max(latency, server->latency());
     }
     return latency;
 }
@@ -92,10 +99,11 @@ void Server::connected() {
     device_.connected();
 }
 
-void Server::deliver() {
+bool Server::deliver() {
     const std::lock_guard lock(mutex_);
     while (line_->deliver(*this)) {
     }
+    return !line_->sending();
 }
 
 void Server::awaitLine() const {

@@ -36,24 +36,29 @@ public:
     /// How long bytes can be on their way without either end seeing them; `settle` waits that long.
     platform::Milliseconds latency() const { return line_->latency(); }
 
-    /// Returns when the device has dealt with everything that the driver has sent.
+    /// Returns when the device has dealt with everything that the driver has written to the line. The threaded serial
+    /// transport's writer has written all that it was given once the connection is closed.
     void settle();
     /// Every byte received since the last call, after settling.
     std::string takeReceived();
     /// The TCP connections accepted so far, after settling.
     int connectionCount();
 
-    /// Sends unasked, and returns when the bytes have reached the driver's end.
+    /// Sends unasked, and returns when the bytes have reached the driver's end, but for those that the line had no
+    /// room for: they follow as the driver reads.
     void send(std::string_view bytes);
     void hangUp();
 
-    /// Lets the device of every living server deal with what has arrived; gives the longest latency of their lines.
-    static platform::Milliseconds deliverAll();
+    /// Lets the device of every living server deal with all that has arrived. True when no line still holds output
+    /// that waits for room: then nothing more comes to the driver until it sends, once `longestLatency` has passed.
+    static bool deliverAll();
+    static platform::Milliseconds longestLatency();
 
 private:
     void receive(std::string_view bytes, Wire& wire) override;
     void connected() override;
-    void deliver();
+    /// True when the line holds no output that waits for room.
+    bool deliver();
     void awaitLine() const;
 
     Device& device_;

@@ -68,12 +68,18 @@ void TcpLine::adopt(Handle connection) {
 
 void TcpLine::wait(platform::Milliseconds limit) {
     const Handle connection = connection_;
-    waitReadable(connection != noSocket ? connection : listener_, limit);
+    if (connection == noSocket) {
+        waitReadable(listener_, limit);
+    } else if (sending()) {
+        waitWritable(connection, limit);  // the driver reads what came before, and then sends
+    } else {
+        waitReadable(connection, limit);
+    }
 }
 
-bool TcpLine::deliver(Device& device) {
+bool TcpLine::receive(Device& device) {
     if (connection_ != noSocket) {
-        if (const std::string bytes = receive(); !bytes.empty()) {
+        if (const std::string bytes = arrived(); !bytes.empty()) {
             device.receive(bytes, *this);
             return true;
         }
@@ -89,7 +95,7 @@ bool TcpLine::deliver(Device& device) {
     return accepted != noSocket;
 }
 
-std::string TcpLine::receive() {
+std::string TcpLine::arrived() {
     char bytes[4096];
     const auto count = recv(connection_, bytes, sizeof bytes, 0);
     if (count > 0) {
@@ -101,19 +107,22 @@ std::string TcpLine::receive() {
     return {};
 }
 
+// Loopback hands what is sent to the other end within the send; on Windows a socket's input can lag behind it.
 platform::Milliseconds TcpLine::latency() const {
-    return platform::runningSystem() == platform::System::Windows ? 20ms : 2ms;
+    return platform::runningSystem() == platform::System::Windows ? 20ms : 0ms;
 }
 
-void TcpLine::send(std::string_view bytes) {
-    while (!bytes.empty() && connection_ != noSocket) {
-        const auto count = ::send(connection_, bytes.data(), static_cast<int>(bytes.size()), sendFlags);
-        if (count >= 0) {
-            bytes.remove_prefix(static_cast<size_t>(count));
-        } else if (!meansTryAgain(socketError()) || !waitWritable(connection_, 1s)) {
-            return;
-        }
+// What is sent once the connection is gone is lost with it.
+size_t TcpLine::transmit(std::string_view bytes) {
+    const Handle connection = connection_;
+    if (connection == noSocket) {
+        return bytes.size();
     }
+    const auto count = ::send(connection, bytes.data(), static_cast<int>(bytes.size()), sendFlags);
+    if (count < 0 && !meansTryAgain(socketError())) {
+        return bytes.size();
+    }
+    return count > 0 ? static_cast<size_t>(count) : 0;
 }
 
 void TcpLine::hangUp() {

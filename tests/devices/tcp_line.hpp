@@ -18,14 +18,14 @@ public:
 
     int number() const override { return port_; }
     void wait(platform::Milliseconds limit) override;
-    bool deliver(Device& device) override;
     platform::Milliseconds latency() const override;
-    void send(std::string_view bytes) override;
     void hangUp() override;
 
 protected:
+    size_t transmit(std::string_view bytes) override;
+    bool receive(Device& device) override;
     /// What has arrived on the connection; closes it when the peer has.
-    std::string receive();
+    std::string arrived();
 
 private:
     using Handle = platform::native::SocketHandle;

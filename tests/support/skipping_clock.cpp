@@ -18,18 +18,31 @@ void SkippingClock::sleep(Milliseconds duration) {
     skipped_ = skipped() + duration;
 }
 
+// A wait is skipped only once every device has dealt with all that has arrived and its line has taken all of its
+// answers. Until then the wait goes on in real time, up to its limit, so that the driver reads what a device is still
+// sending.
 bool SkippingClock::await(Milliseconds limit, const Wait& wait) {
     constexpr Milliseconds usualAnswerTime{1};
     if (!onOwnThread() || limit <= usualAnswerTime) {
         return wait(limit);
     }
-    if (wait(usualAnswerTime)) {
-        return true;
-    }
-    // One latency for the request to reach the device, and one for the answer to come back.
-    for (int leg = 0; leg < 2; ++leg) {
-        if (wait(std::min(limit, sim::Server::deliverAll()))) {
+    // Where bytes take a while on the line, one latency for the request to reach the device, and one for the answer
+    // to come back.
+    const Milliseconds latency = std::min(limit, sim::Server::longestLatency());
+    int legsLeft = latency > Milliseconds::zero() ? 2 : 1;
+    // Nothing is skipped meanwhile, so the deadline is one of real time.
+    for (const platform::Deadline realLimit(limit); !realLimit.expired();) {
+        if (wait(usualAnswerTime)) {
             return true;
+        }
+        if (!sim::Server::deliverAll()) {
+            continue;
+        }
+        if (wait(latency)) {
+            return true;
+        }
+        if (--legsLeft == 0) {
+            break;
         }
     }
     skipped_ = skipped() + limit;

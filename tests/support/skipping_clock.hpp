@@ -9,8 +9,9 @@
 
 namespace test {
 
-/// The process's clock while it lives. A pause is skipped at once; a wait for input is skipped once the simulated
-/// devices have had their say. Only the thread that made the clock skips: other threads wait in real time.
+/// The process's clock while it lives. A pause is skipped at once; a wait for input is skipped once every simulated
+/// device has dealt with all that has arrived and its line has taken all of its answers. Only the thread that made
+/// the clock skips: other threads wait in real time.
 class SkippingClock final : public platform::Clock {
 public:
     SkippingClock() { platform::setClock(this); }

@@ -45,28 +45,26 @@ public:
     }
 
     int number() const override { return comPort_; }
-    void wait(platform::Milliseconds limit) override { platform::pollDescriptor(farEnd_, POLLIN, limit); }
-    platform::Milliseconds latency() const override { return 2ms; }
+    void wait(platform::Milliseconds limit) override {
+        platform::pollDescriptor(farEnd_, sending() ? POLLIN | POLLOUT : POLLIN, limit);
+    }
+    // A read or a poll of either end takes in what the other end has written, even what the kernel still holds.
+    platform::Milliseconds latency() const override { return 0ms; }
     void hangUp() override {}
 
-    bool deliver(Device& device) override {
+protected:
+    size_t transmit(std::string_view bytes) override {
+        const ssize_t count = write(farEnd_, bytes.data(), bytes.size());
+        return count > 0 ? static_cast<size_t>(count) : 0;
+    }
+
+    bool receive(Device& device) override {
         char bytes[4096];
         const ssize_t count = read(farEnd_, bytes, sizeof bytes);
         if (count > 0) {
             device.receive({bytes, static_cast<size_t>(count)}, *this);
         }
         return count > 0;
-    }
-
-    void send(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const ssize_t count = write(farEnd_, bytes.data(), bytes.size());
-            if (count > 0) {
-                bytes.remove_prefix(static_cast<size_t>(count));
-            } else if (errno != EAGAIN || !platform::pollDescriptor(farEnd_, POLLOUT, 1s)) {
-                return;
-            }
-        }
     }
 
 private:

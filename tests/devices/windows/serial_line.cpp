@@ -18,7 +18,7 @@ public:
         }
         connectTo(static_cast<uint16_t>(std::stoi(bridgePort)));
         wait(30s);
-        comPort_ = static_cast<uint8_t>(receive().at(0));
+        comPort_ = static_cast<uint8_t>(arrived().at(0));
     }
 
     int number() const override { return comPort_; }

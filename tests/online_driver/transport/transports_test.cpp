@@ -137,9 +137,9 @@ TEST_F(Transports, SerialPortsReadInBlocksAndWriteARequestWhole) {
         sent();
         platform::serialWriteCalls.take();
         EXPECT_EQ(qrel_ioctrl(QREL_SEND_TEXT, text.data(), 0, 0), 0) << how;
+        qrel_close();  // the threaded one's writer sends what is queued first
         EXPECT_EQ(sent(), frame("100;1$z" + text + '\r')) << how;
         EXPECT_EQ(platform::serialWriteCalls.take(), 1u) << how;
-        qrel_close();
     }
 }
 
