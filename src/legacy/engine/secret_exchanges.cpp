@@ -187,10 +187,14 @@ void noteHostFrame(std::string_view bytes) {
 
 /// The first bytes of a frame, from its STX, as a log may show them before the frame has ended: after the header,
 /// nothing until the mnemonic is known to be none of a secret exchange.
-std::string shownUnfinished(std::string_view begun) {
+/// Whether the first bytes of a frame, from its STX, show it to be none of a secret exchange.
+bool knownHarmless(std::string_view begun) {
     const size_t headerEnd = begun.find(FS, 1);
-    const bool harmless = headerEnd != std::string_view::npos && !mayBeginSecretRequest(begun.substr(headerEnd + 1));
-    return harmless ? std::string(begun) : maskedWhole(begun);
+    return headerEnd != std::string_view::npos && !mayBeginSecretRequest(begun.substr(headerEnd + 1));
+}
+
+std::string shownUnfinished(std::string_view begun) {
+    return knownHarmless(begun) ? std::string(begun) : maskedWhole(begun);
 }
 
 /// What the host sends as it stands, read as one stream.
@@ -207,6 +211,14 @@ public:
                 begun_ = STX;
             } else if (begun_.empty()) {
                 shown += byte;
+            } else if (begun_.size() > FrameAssembler::longestFrame) {
+                // Longer than any frame that the device takes: what follows is not kept, and shows as its start does.
+                showBegun(shown);
+                shown += byte == ETX || knownHarmless(begun_) ? byte : mask;
+                if (byte == ETX) {
+                    noteHostFrame(begun_);
+                    reset();
+                }
             } else if (begun_ += byte; byte == ETX) {
                 shown.append(shownRequest(begun_), shownCount_);
                 noteHostFrame(begun_);

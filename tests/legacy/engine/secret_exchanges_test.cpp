@@ -148,6 +148,15 @@ TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEach
                   "4|XY\x1COLU|A****|B") +
           stars(6 + 4) + "\x03"},
          {4}},
+        // Past the longest frame, no more of it is kept, and the rest is masked as its start was.
+        {"a login longer than any frame, in many sends",
+         {login.substr(0, password), std::string(600, 'x'), std::string(600, 'y'), std::string(600, 'z') + "\x03"},
+         {shownLogin.substr(0, 3) + stars(password - 3), stars(600), stars(600), stars(600) + "\x03"},
+         {4}},
+        {"a harmless frame longer than any frame",
+         {harmless.substr(0, harmless.find("open")) + std::string(1100, 'x') + "\x03"},
+         {harmless.substr(0, harmless.find("open")) + std::string(1100, 'x') + "\x03"},
+         {}},
         // Once the mnemonic is known to be harmless, the bytes that follow show as they are.
         {"a harmless frame in pieces",
          {status.substr(0, mnemonic + 1), status.substr(mnemonic + 1, 1), status.substr(mnemonic + 2)},
