@@ -96,6 +96,10 @@ void OpenLegacyLink() {
 
     openedKind = LegacyLinkKind;
     LegacyLinkOpen = openByKind();
+    if (LegacyLinkOpen) {
+        OpenedLinkAddress = openedKind == LinkKind::Tcp ? LinkAddress{true, 0, LegacyHostName, LegacyTcpPort}
+                                                        : LinkAddress{false, LegacyPortNumber, {}, 0};
+    }
     if (LegacyLinkOpen && isSerialLink() && !errorPending()) {
         applyParityMode();
         SelectMultiplexerChannel();
@@ -183,6 +187,7 @@ void resetLinkControl() {
     LegacyLinkOpen = AdapterBaudSwitchPending = false;
     ReceivedByteCount = 0;
     openedKind = LinkKind::Serial;
+    OpenedLinkAddress = {};
 }
 
 }  // namespace morw::legacy

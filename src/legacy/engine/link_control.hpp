@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "legacy/engine/link_settings.hpp"
 #include "platform/system_error.hpp"
@@ -9,6 +10,20 @@
 namespace morw::legacy {
 
 inline bool LegacyLinkOpen = false;
+
+/// Where a link leads: a COM port, or a TCP address and port. Links that differ may reach different devices; a serial
+/// line opened again, behind a multiplexer or not, and a TCP address and port connected again may reach the same one.
+struct LinkAddress {
+    bool tcp = false;
+    uint8_t portNumber = 0;
+    /// The dotted address.
+    std::string host;
+    int32_t tcpPort = 0;
+
+    bool operator==(const LinkAddress&) const = default;
+};
+/// The address of the link opened last, which stays after it closes.
+inline LinkAddress OpenedLinkAddress;
 
 /// The bytes of the byte protocol that the serial link has received since it was last opened, closed or purged.
 inline uint32_t ReceivedByteCount = 0;

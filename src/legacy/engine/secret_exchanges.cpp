@@ -140,14 +140,33 @@ std::string maskedFrame(std::string_view bytes, Groups groups, Side side) {
     return shown;
 }
 
-/// Ends the exchanges that an answer to `commandId` shows to be over: those before it, and all of them when it
-/// answers a later request than theirs. That of its own number stays, since the device may send its answer again.
+bool onThisLink(const SecretExchangeDue& due) {
+    return due.link == OpenedLinkAddress;
+}
+
+bool dueOnThisLink() {
+    return std::ranges::any_of(SecretExchangesDue, onThisLink);
+}
+
+/// The exchange due on this link whose request has `commandId`.
+std::vector<SecretExchangeDue>::iterator dueOnThisLink(uint32_t commandId) {
+    return std::ranges::find_if(SecretExchangesDue, [&](const SecretExchangeDue& due) {
+        return due.commandId == commandId && onThisLink(due);
+    });
+}
+
+bool isLatestRequestOnThisLink(uint32_t commandId) {
+    return LatestRequest.commandId == commandId && LatestRequest.link == OpenedLinkAddress;
+}
+
+/// Ends the exchanges on this link that an answer to `commandId` shows to be over: those before it, and all of them
+/// when it answers the latest request. That of its own number stays, since the device may send its answer again.
 void endAnswered(uint32_t commandId) {
-    const auto answered = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
+    const auto answered = dueOnThisLink(commandId);
     if (answered != SecretExchangesDue.end()) {
-        SecretExchangesDue.erase(SecretExchangesDue.begin(), answered);
-    } else if (commandId == LatestRequestId) {
-        SecretExchangesDue.clear();
+        SecretExchangesDue.erase(std::remove_if(SecretExchangesDue.begin(), answered, onThisLink), answered);
+    } else if (isLatestRequestOnThisLink(commandId)) {
+        std::erase_if(SecretExchangesDue, onThisLink);
     }
 }
 
@@ -171,7 +190,7 @@ std::optional<SecretExchangeDue> secretRequestIn(std::string_view bytes) {
     if (exchange == nullptr || !commandId) {
         return std::nullopt;
     }
-    return SecretExchangeDue{*commandId, exchange->mnemonic};
+    return SecretExchangeDue{*commandId, exchange->mnemonic, OpenedLinkAddress};
 }
 
 /// Notes a whole frame that the host sent as a request. One that the driver would not take as sound is noted only
@@ -284,9 +303,9 @@ std::string shownAnswerData(std::string_view data, std::string_view mnemonic) {
 }
 
 void noteRequestSent(const TFraMe& request) {
-    LatestRequestId = request.header.command_id.value;
+    LatestRequest = {request.header.command_id.value, OpenedLinkAddress};
     if (const SecretExchange* exchange = secretExchangeOf(TextSplitter(request.data.text, GS).nextOrEmpty())) {
-        noteSecretExchangeDue({LatestRequestId, exchange->mnemonic});
+        noteSecretExchangeDue({LatestRequest.commandId, exchange->mnemonic, OpenedLinkAddress});
     }
 }
 
@@ -295,7 +314,7 @@ std::string shownHostBytes(std::string_view bytes) {
 }
 
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
-    if (SecretExchangesDue.empty()) {
+    if (!dueOnThisLink()) {
         return std::string(bytes);
     }
     if (sound == nullptr) {
@@ -303,11 +322,11 @@ std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
     }
     const uint32_t commandId = sound->header.command_id.value;
     const bool isAnswer = isAnswerDirection(sound->header.direction.text);
-    const auto due = std::ranges::find(SecretExchangesDue, commandId, &SecretExchangeDue::commandId);
+    const auto due = dueOnThisLink(commandId);
     // Beside the frames of a secret exchange, only the answer to the latest request, which has none, is known.
-    std::string shown = due != SecretExchangesDue.end()            ? shownAnswer(bytes, due->mnemonic, isAnswer)
-                        : isAnswer && commandId == LatestRequestId ? std::string(bytes)
-                                                                   : maskedWhole(bytes);
+    std::string shown = due != SecretExchangesDue.end()                    ? shownAnswer(bytes, due->mnemonic, isAnswer)
+                        : isAnswer && isLatestRequestOnThisLink(commandId) ? std::string(bytes)
+                                                                           : maskedWhole(bytes);
     if (isAnswer && beginsWithErrorNumber(sound->data.text)) {
         endAnswered(commandId);
     }
@@ -315,16 +334,16 @@ std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
 }
 
 uint8_t shownReceivedByte(uint8_t byte) {
-    return SecretExchangesDue.empty() ? byte : static_cast<uint8_t>(mask);
+    return dueOnThisLink() ? static_cast<uint8_t>(mask) : byte;
 }
 
 void noteByteAnswerReceived() {
-    SecretExchangesDue.clear();
+    std::erase_if(SecretExchangesDue, onThisLink);
 }
 
 void resetSecretExchanges() {
     SecretExchangesDue.clear();
-    LatestRequestId = 0;
+    LatestRequest = {};
     hostStream.reset();
 }
 

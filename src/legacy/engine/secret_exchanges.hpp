@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "legacy/engine/frame.hpp"
+#include "legacy/engine/link_control.hpp"
 
 namespace morw::legacy {
 
@@ -33,21 +34,29 @@ std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool 
 std::string shownAnswerData(std::string_view data, std::string_view mnemonic);
 
 // The engine's secret exchanges whose answer may still come. One is due from the moment its request goes out until
-// the device answers a later request, with a text frame or with the whole answer of a byte command. Its own answer
-// ends those before it but not itself, for the device may send that answer again. The device takes one request at a
-// time, so once it has answered a later one, an earlier answer is no longer on its way. A link that closes ends none:
-// on a serial line, behind a multiplexer and behind a network-to-serial adapter the same device may still be at the
-// other end, and its answer may come on the next connection, before that to its first request, which then ends them.
+// the device, on the same link, answers a later secret request or the latest request with a text frame, or gives the
+// whole answer of a byte command. Its own answer ends those before it but not itself, for the device may send that
+// answer again. The device takes one request at a time, so once it has answered a later one, an earlier answer is no
+// longer on its way. An answer on another link says nothing of them: that may be another device. A link that closes
+// ends none: on a serial line, behind a multiplexer and behind a network-to-serial adapter the same device may still be
+// at the other end, and its answer may come on the next connection to that address, before that to its first request,
+// which then ends them.
 
 struct SecretExchangeDue {
     uint32_t commandId = 0;
     std::string_view mnemonic;
+    LinkAddress link;
 };
 /// In the order of their requests. A device that answers nothing leaves no more than this many, the oldest going.
 inline constexpr size_t mostSecretExchangesDue = 16;
 inline std::vector<SecretExchangeDue> SecretExchangesDue;
-/// The command id of the latest request written, secret or not.
-inline uint32_t LatestRequestId = 0;
+
+/// The latest request written, secret or not.
+struct RequestSent {
+    uint32_t commandId = 0;
+    LinkAddress link;
+};
+inline RequestSent LatestRequest;
 
 /// Notes a request that has gone, or may have gone, to the device.
 void noteRequestSent(const TFraMe& request);
@@ -63,10 +72,10 @@ std::string shownHostBytes(std::string_view bytes);
 /// and passed its checks, else null. Ends the exchanges that the frame shows to be over.
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound);
 
-/// A byte received outside a text frame, as a log may show it: '*' while a secret answer is due.
+/// A byte received outside a text frame, as a log may show it: '*' while a secret answer is due on the link.
 uint8_t shownReceivedByte(uint8_t byte);
 
-/// The device has given the whole answer to a byte command, so it has answered every request before it.
+/// The device has given the whole answer to a byte command, so it has answered every request before it on the link.
 void noteByteAnswerReceived();
 
 /// Forgets the exchanges due and the host's stream: the engine is reset.

@@ -15,6 +15,22 @@ using sim::raw;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The command ids of the secret exchanges due, in their order.
+std::vector<uint32_t> dueIds() {
+    std::vector<uint32_t> ids;
+    for (const SecretExchangeDue& due : SecretExchangesDue) {
+        ids.push_back(due.commandId);
+    }
+    return ids;
+}
+
+/// The late answer to the pairing with command id 1, and that answer as the log shows it.
+const std::string latePairing = frame("1|SA", "0|B1|Atill-7");
+const std::string shownLatePairing = sim::section(
+    "\x02"
+    "1|SA\x1C"
+    "0|B1|A**********\x03");
+
 using FrameExchangeTest = EachLinkTest;
 INSTANTIATE_TEST_SUITE_P(Engine, FrameExchangeTest, bothLinks, testing::PrintToStringParamName());
 
@@ -85,6 +101,33 @@ TEST_P(FrameExchangeTest, WaitsOneTimeoutOverTcpAndFourOnASerialLine) {
         EXPECT_EQ(runFrame("XTR"), byLink(21, 64));
         EXPECT_NEAR((clock.skipped() - before).count(), byLink(12'000, 5'000), 900);
     }
+}
+
+TEST_P(FrameExchangeTest, OnlyAnAnswerOnItsOwnLinkEndsASecretExchange) {
+    device.next(sim::silence());
+    EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), byLink(21, 64));
+
+    // Another register, on a line of its own: its answers show as they are, and end nothing.
+    sim::StxDevice other;
+    other.answer("XTR", "Aother");
+    other.esc.answer(255, "\xAB");
+    const sim::Server otherServer(other, GetParam());
+    aimAt(otherServer);
+    OpenLegacyLink();
+    log.received.clear();
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_EQ(runEsc(255, 2), 0);
+    EXPECT_THAT(log.received, ElementsAre(frame("2|SA", "0|Aother"), "\x06", "\xAB"));
+    EXPECT_THAT(dueIds(), ElementsAre(1u));
+
+    // Back on the first line, the pairing's answer comes before that to the next request.
+    aimAt(*server);
+    OpenLegacyLink();
+    log.received.clear();
+    device.next(raw(latePairing + frame("3|SA", "0")));
+    EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_THAT(log.received, ElementsAre(shownLatePairing, frame("3|SA", "0")));
+    EXPECT_THAT(dueIds(), IsEmpty());
 }
 
 TEST_P(FrameExchangeTest, AClosedLinkFailsTheSend) {
@@ -203,14 +246,9 @@ TEST_F(TcpFrameTest, KeepsTheLoginOfALateAnswerOutOfTheLog) {
     EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), 64);
     // The late answer to the pairing comes twice, and once more with a number that no request had, before the answer
     // to the next command, which has a group 'A' of its own.
-    const std::string late = frame("1|SA", "0|B1|Atill-7");
-    device.next(raw(late + late + frame("9|SA", "0|B1|Atill-7") + frame("2|SA", "0|Amine")));
+    device.next(raw(latePairing + latePairing + frame("9|SA", "0|B1|Atill-7") + frame("2|SA", "0|Amine")));
     EXPECT_EQ(runFrame("XTR"), 0);
-    const std::string shownLate = sim::section(
-        "\x02"
-        "1|SA\x1C"
-        "0|B1|A**********\x03");
-    EXPECT_THAT(log.received, ElementsAre(shownLate, shownLate,
+    EXPECT_THAT(log.received, ElementsAre(shownLatePairing, shownLatePairing,
                                           sim::section("\x02"
                                                        "9|SA\x1C") +
                                               std::string(12 + 4, '*') + "\x03",
@@ -223,9 +261,9 @@ TEST_F(TcpFrameTest, KeepsTheLoginOfALateAnswerOutOfTheLog) {
     std::string pairing = "-" + frame("1", "OPU|A1234567890|B4711");
     ASSERT_TRUE(
         PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(pairing.data()), static_cast<unsigned>(pairing.size() - 1)));
-    device.next(raw(late + frame("3|SA", "0")));
+    device.next(raw(latePairing + frame("3|SA", "0")));
     EXPECT_EQ(runFrame("XTR"), 0);
-    EXPECT_THAT(log.received, ElementsAre(shownLate, frame("3|SA", "0")));
+    EXPECT_THAT(log.received, ElementsAre(shownLatePairing, frame("3|SA", "0")));
 }
 
 TEST_F(TcpFrameTest, MasksTheBytesOfTheByteProtocolWhileASecretAnswerIsDue) {
@@ -244,13 +282,6 @@ TEST_F(TcpFrameTest, MasksTheBytesOfTheByteProtocolWhileASecretAnswerIsDue) {
 }
 
 TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilALaterRequestIsAnswered) {
-    const auto dueIds = [] {
-        std::vector<uint32_t> ids;
-        for (const SecretExchangeDue& due : SecretExchangesDue) {
-            ids.push_back(due.commandId);
-        }
-        return ids;
-    };
     // The device's echo of the request does not answer it, nor does a frame that the device began.
     device.next(raw(frame("1", "OPU|A1234567890|B4711") + frame("1|SA||||P", "0")));
     EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), 254);
@@ -293,7 +324,7 @@ TEST_F(TcpFrameTest, ASecretExchangeIsDueUntilALaterRequestIsAnswered) {
     runFrame("OLU|Auser|Bsecret");
     resetEngine();
     EXPECT_THAT(dueIds(), IsEmpty());
-    EXPECT_EQ(LatestRequestId, 0u);
+    EXPECT_EQ(LatestRequest.commandId, 0u);
 }
 
 }  // namespace
