@@ -56,6 +56,12 @@ bool readCrc(std::string_view digits, TFraMeString& crc) {
     return true;
 }
 
+/// Reads the CRC of gathered bytes into `crc`; false when there is none, or it is not that of what they hold.
+bool readSoundCrc(std::string_view bytes, TFraMeString& crc) {
+    return bytes.size() >= shortestFrame && readCrc(bytes.substr(bytes.size() - frameTrailerLength, crcDigits), crc) &&
+           crc.value == alg::crc16(contentOf(bytes));
+}
+
 /// False when the content has no end of header.
 bool splitContent(std::string_view content, TFraMe& frame) {
     TextSplitter sections(content, FS);
@@ -145,11 +151,13 @@ bool FrameAssembler::add(char byte) {
     return byte == ETX;
 }
 
+bool hasSoundCrc(std::string_view bytes) {
+    TFraMeString crc;
+    return readSoundCrc(bytes, crc);
+}
+
 FrameVerdict decodeFrame(std::string_view bytes, TFraMe& frame) {
-    const bool intact = bytes.size() >= shortestFrame &&
-                        readCrc(bytes.substr(bytes.size() - frameTrailerLength, crcDigits), frame.crc) &&
-                        frame.crc.value == alg::crc16(contentOf(bytes));
-    if (!intact || !splitContent(contentOf(bytes), frame)) {
+    if (!readSoundCrc(bytes, frame.crc) || !splitContent(contentOf(bytes), frame)) {
         return {MORWICK_E_BAD_ANSWER, {}};
     }
     return checkHeader(frame.header);

@@ -41,6 +41,9 @@ struct FrameVerdict {
     std::string diagnostic;
 };
 
+/// Whether gathered bytes, from STX to ETX, end with the CRC of what they hold.
+bool hasSoundCrc(std::string_view bytes);
+
 /// Checks the gathered bytes of an answer and, once its CRC is found right, splits them into `frame`.
 FrameVerdict decodeFrame(std::string_view bytes, TFraMe& frame);
 

@@ -95,15 +95,21 @@ std::optional<std::string> maskedGroups(std::string_view data, Groups groups, Si
     return shown;
 }
 
+/// `bytes` with '*' from `first` on, but for a closing ETX.
+std::string maskedFrom(std::string_view bytes, size_t first) {
+    std::string shown(bytes);
+    const size_t last = bytes.size() - (bytes.size() > first && bytes.back() == ETX ? 1 : 0);
+    if (first < last) {
+        std::fill(shown.begin() + static_cast<std::ptrdiff_t>(first), shown.begin() + static_cast<std::ptrdiff_t>(last),
+                  mask);
+    }
+    return shown;
+}
+
 /// Every byte after the header, or after the STX when no header end is found, but a closing ETX.
 std::string maskedWhole(std::string_view bytes) {
-    std::string shown(bytes);
     const size_t headerEnd = bytes.find(FS, 1);
-    const size_t first = headerEnd == std::string_view::npos ? std::min<size_t>(1, bytes.size()) : headerEnd + 1;
-    const size_t last = bytes.size() - (bytes.size() > first && bytes.back() == ETX ? 1 : 0);
-    std::fill(shown.begin() + static_cast<std::ptrdiff_t>(first), shown.begin() + static_cast<std::ptrdiff_t>(last),
-              mask);
-    return shown;
+    return maskedFrom(bytes, headerEnd == std::string_view::npos ? std::min<size_t>(1, bytes.size()) : headerEnd + 1);
 }
 
 /// Where the data section of an encoded frame begins; nothing when the bytes are not a whole frame with a header end.
@@ -204,19 +210,29 @@ void noteHostFrame(std::string_view bytes) {
     }
 }
 
-/// The first bytes of a frame, from its STX, as a log may show them before the frame has ended: after the header,
-/// nothing until the mnemonic is known to be none of a secret exchange.
-/// Whether the first bytes of a frame, from its STX, show it to be none of a secret exchange.
-bool knownHarmless(std::string_view begun) {
+/// Where the bytes of a frame that may not end whole, from its STX, stop being known to be harmless; none when all
+/// are. Those of a frame that may be the rest of a secret, or that has no header end yet, stop after the STX. Else
+/// the header is harmless, and so is the rest up to the first mnemonic after an FS that is or may become that of a
+/// secret exchange.
+std::optional<size_t> secretFrom(std::string_view begun, bool mayBeSecretRest) {
     const size_t headerEnd = begun.find(FS, 1);
-    return headerEnd != std::string_view::npos && !mayBeginSecretRequest(begun.substr(headerEnd + 1));
+    if (mayBeSecretRest || headerEnd == std::string_view::npos) {
+        return std::min<size_t>(1, begun.size());
+    }
+    for (size_t fs = headerEnd; fs != std::string_view::npos; fs = begun.find(FS, fs + 1)) {
+        if (mayBeginSecretRequest(begun.substr(fs + 1))) {
+            return fs + 1;
+        }
+    }
+    return std::nullopt;
 }
 
-std::string shownUnfinished(std::string_view begun) {
-    return knownHarmless(begun) ? std::string(begun) : maskedWhole(begun);
+/// Whether the bytes of a frame are whole, with a header end and the CRC of what they hold, as a device takes them.
+bool isWholeFrame(std::string_view bytes) {
+    return dataStart(bytes).has_value() && hasSoundCrc(bytes);
 }
 
-/// What the host sends as it stands, read as one stream.
+/// What the host sends as it stands, read as one stream, as the device's reader takes it.
 class HostStream {
 public:
     std::string show(std::string_view bytes) {
@@ -224,48 +240,125 @@ public:
         shown.reserve(bytes.size());
         for (const char byte : bytes) {
             if (byte == STX) {
-                // The device drops a frame that another begins before it has ended.
-                showBegun(shown);
-                reset();
-                begun_ = STX;
-            } else if (begun_.empty()) {
-                shown += byte;
-            } else if (begun_.size() > FrameAssembler::longestFrame) {
-                // Longer than any frame that the device takes: what follows is not kept, and shows as its start does.
-                showBegun(shown);
-                shown += byte == ETX || knownHarmless(begun_) ? byte : mask;
-                if (byte == ETX) {
-                    noteHostFrame(begun_);
-                    reset();
-                }
-            } else if (begun_ += byte; byte == ETX) {
-                shown.append(shownRequest(begun_), shownCount_);
-                noteHostFrame(begun_);
-                reset();
+                beginFrame(shown);
+            } else if (frame_) {
+                addToFrame(byte, shown);
+            } else {
+                addOutside(byte, shown);
             }
         }
-        showBegun(shown);
+        // What has not ended yet shows only as far as it is known to be harmless.
+        if (frame_) {
+            showBegun(shown);
+        }
+        if (letters_) {
+            shown.append(letters_->size() - lettersShown_, mask);
+            lettersShown_ = letters_->size();
+        }
         return shown;
     }
 
-    void reset() {
-        begun_.clear();
+private:
+    void beginFrame(std::string& shown) {
+        bool mayBeSecretRest = maskLeft_ > 0;
+        if (frame_) {
+            // The device drops a frame that another begins before it has ended, and the new one may be its rest.
+            showBegun(shown);
+            mayBeSecretRest = secretFrom(frame_->bytes(), mayBeSecretRest_).has_value();
+        }
+        releaseLetters(shown);
+        frame_.emplace();
+        frame_->add(STX);
+        mayBeSecretRest_ = mayBeSecretRest;
         shownCount_ = 0;
+        maskLeft_ = 0;
     }
 
-private:
-    /// Shows the bytes of the frame begun that have not been shown yet.
-    void showBegun(std::string& shown) {
-        if (shownCount_ < begun_.size()) {
-            shown.append(shownUnfinished(begun_), shownCount_);
-            shownCount_ = begun_.size();
+    void addToFrame(char byte, std::string& shown) {
+        const size_t kept = frame_->bytes().size();
+        const bool ended = frame_->add(byte);
+        if (frame_->bytes().size() == kept) {
+            // Longer than any frame that the device takes: the byte is not kept, and shows as the frame's start does.
+            showBegun(shown);
+            shown += ended || !secretFrom(frame_->bytes(), mayBeSecretRest_) ? byte : mask;
+        }
+        if (ended) {
+            endFrame(shown);
         }
     }
 
-    /// The frame that has begun and not ended, from its STX; empty outside a frame.
-    std::string begun_;
+    void endFrame(std::string& shown) {
+        const std::string_view bytes = frame_->bytes();
+        const bool whole = !frame_->cut() && isWholeFrame(bytes);
+        if (whole) {
+            shown.append(shownRequest(bytes), shownCount_);
+        } else {
+            showBegun(shown);
+        }
+        noteHostFrame(bytes);
+        // The rest of a frame that the device would not take may follow it.
+        maskLeft_ = !whole && secretFrom(bytes, mayBeSecretRest_) ? FrameAssembler::longestFrame : 0;
+        frame_.reset();
+    }
+
+    void addOutside(char byte, std::string& shown) {
+        if (maskLeft_ > 0) {
+            --maskLeft_;
+            shown += mask;
+            return;
+        }
+        if (letters_) {
+            std::string letters = *letters_ + byte;
+            if (secretExchangeBegunBy(letters) != nullptr) {
+                // A secret request that the host sent without its STX, or the rest of one.
+                shown.append(letters.size() - lettersShown_, mask);
+                letters_.reset();
+                maskLeft_ = FrameAssembler::longestFrame;
+                return;
+            }
+            if (mayBeginSecretRequest(letters)) {
+                letters_ = std::move(letters);
+                return;
+            }
+            releaseLetters(shown);
+        }
+        shown += byte;
+        if (byte == FS) {
+            letters_.emplace();
+            lettersShown_ = 0;
+        }
+    }
+
+    /// Shows the bytes of the frame begun that have not been shown yet.
+    void showBegun(std::string& shown) {
+        const std::string_view bytes = frame_->bytes();
+        if (shownCount_ < bytes.size()) {
+            const std::optional<size_t> secret = secretFrom(bytes, mayBeSecretRest_);
+            shown.append(secret ? maskedFrom(bytes, *secret) : std::string(bytes), shownCount_);
+            shownCount_ = bytes.size();
+        }
+    }
+
+    /// Shows the letters held after an FS outside frames, which turned out to begin no secret exchange's mnemonic.
+    void releaseLetters(std::string& shown) {
+        if (letters_) {
+            shown.append(*letters_, lettersShown_);
+            letters_.reset();
+        }
+    }
+
+    /// The frame that has begun and not ended, as the device's reader holds it; nothing outside a frame.
+    std::optional<FrameAssembler> frame_;
+    /// The frame begun may be the rest of a secret request that the device did not take.
+    bool mayBeSecretRest_ = false;
     /// How many of its bytes the log has been given, in earlier sends.
     size_t shownCount_ = 0;
+    /// Outside frames, the letters after an FS while they may still begin a secret exchange's mnemonic.
+    std::optional<std::string> letters_;
+    /// How many of them the log has been given, masked, in earlier sends.
+    size_t lettersShown_ = 0;
+    /// How many more bytes outside frames are masked, as the rest of a secret request.
+    size_t maskLeft_ = 0;
 };
 
 HostStream hostStream;
@@ -344,7 +437,7 @@ void noteByteAnswerReceived() {
 void resetSecretExchanges() {
     SecretExchangesDue.clear();
     LatestRequest = {};
-    hostStream.reset();
+    hostStream = {};
 }
 
 }  // namespace morw::legacy

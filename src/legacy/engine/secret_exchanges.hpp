@@ -62,10 +62,17 @@ inline RequestSent LatestRequest;
 void noteRequestSent(const TFraMe& request);
 
 /// Bytes that the host sends as they stand, which the engine did not build, as a log may show them. All that the host
-/// sends so is read as one stream, in which a frame may begin in one send and end in a later one; a new STX begins a
-/// new frame, as it does for the device. Each frame that these bytes end is shown as its request would be, and noted
-/// as a request. The bytes of a frame not yet ended are masked after its header until its mnemonic is known to be
-/// none of a secret exchange. Bytes outside frames, such as the byte protocol's commands, come back as they are.
+/// sends so is read as one stream, as the device's reader takes it: a frame runs from an STX to the next ETX, or to the
+/// next STX, which begins a new one, and no more of it is kept than the reader keeps (`FrameAssembler::longestFrame`).
+/// The rest of a longer frame shows as its start does. Only what is known to be harmless shows; the rest is '*':
+/// - a frame that ends whole, with a header end and its CRC, shows as its request would;
+/// - any other frame shows its header, then is masked from the first mnemonic after an FS that is or may become that
+///   of a secret exchange; one with no header end, or one that may be the rest of a secret, is masked after its STX;
+/// - outside frames, bytes show as they are, but from a secret exchange's mnemonic after an FS on, and after a frame
+///   that did not end whole and was masked. There the mask runs to the next STX, for at most the longest frame, and
+///   the frame that this STX begins is masked after it unless it ends whole.
+/// Each frame that ends is noted as a request when the checks of an answer would take it, and as a secret exchange
+/// due when they would not but it begins like a secret request and its header gives a number.
 std::string shownHostBytes(std::string_view bytes);
 
 /// A frame that the engine received, as a log may show it. `sound` is the frame taken apart when it was read whole

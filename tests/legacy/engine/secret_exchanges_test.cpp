@@ -114,6 +114,21 @@ TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEach
     const std::string status = frame("5", "OMO_S16|S16");
     const size_t password = login.find("secret");
     const size_t mnemonic = status.find("OMO");
+    // Logins whose password holds a byte that the device's reader takes for the end of the frame, or for a new one.
+    const std::string innerEtx = frame("4", "OLU|Auser|Bsec\x03ret");
+    const size_t etx = innerEtx.find('\x03');
+    const std::string innerStx = frame("4", "OLU|Auser|Bsec\x02ret");
+    const std::string innerStxAndFs = frame("4",
+                                            "OLU|Auser|Bsec\x02r\x1C"
+                                            "et");
+    const size_t stx = innerStx.find('\x02', 1);
+    // The device's reader keeps 1024 bytes of a frame: a login of that length is whole, and one a byte longer is cut.
+    const auto loginOfLength = [](size_t length) {
+        constexpr size_t frameWithoutPassword = 19;
+        return frame("4", "OLU|Auser|B" + std::string(length - frameWithoutPassword, 'p'));
+    };
+    const std::string longestLogin = loginOfLength(1024);
+    const std::string cutLogin = loginOfLength(1025);
     const struct {
         const char* name;
         std::vector<std::string> sends;
@@ -157,6 +172,39 @@ TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEach
          {harmless.substr(0, harmless.find("open")) + std::string(1100, 'x') + "\x03"},
          {harmless.substr(0, harmless.find("open")) + std::string(1100, 'x') + "\x03"},
          {}},
+        {"a login at the longest frame",
+         {longestLogin},
+         {section("\x02"
+                  "4\x1COLU|A****|B") +
+          stars(longestLogin.size() - 15) + "\x03"},
+         {4}},
+        {"a login a byte longer", {cutLogin}, {cutLogin.substr(0, 3) + stars(cutLogin.size() - 4) + "\x03"}, {4}},
+        // What the device does not take as a frame is masked from where a secret may begin, and so is its rest.
+        {"a login without its STX", {login.substr(1)}, {login.substr(1, 2) + stars(login.size() - 3)}, {}},
+        {"the mnemonic's first letters at the end of a send, without the STX",
+         {login.substr(1, 4), login.substr(5)},
+         {login.substr(1, 2) + "**", stars(login.size() - 5)},
+         {}},
+        {"an FS and a letter at the end of a send, then a harmless mnemonic",
+         {"\x1B\x1CO", "MO_S16\x1B"},
+         {"\x1B\x1C*", "MO_S16\x1B"},
+         {}},
+        {"an ETX inside the password",
+         {innerEtx + harmless},
+         {innerEtx.substr(0, 3) + stars(etx - 3) + "\x03" + stars(innerEtx.size() - etx - 1) + harmless},
+         {4}},
+        {"an STX inside the password",
+         {innerStx},
+         {innerStx.substr(0, 3) + stars(stx - 3) + "\x02" + stars(innerStx.size() - stx - 2) + "\x03"},
+         {}},
+        {"an STX and then an FS inside the password",
+         {innerStxAndFs},
+         {innerStxAndFs.substr(0, 3) + stars(stx - 3) + "\x02" + stars(innerStxAndFs.size() - stx - 2) + "\x03"},
+         {}},
+        {"the rest of a login cut short, then a byte command",
+         {innerEtx.substr(0, etx + 1), innerEtx.substr(etx + 1) + "\x1B\x30"},
+         {innerEtx.substr(0, 3) + stars(etx - 3) + "\x03", stars(innerEtx.size() - etx - 1 + 2)},
+         {4}},
         // Once the mnemonic is known to be harmless, the bytes that follow show as they are.
         {"a harmless frame in pieces",
          {status.substr(0, mnemonic + 1), status.substr(mnemonic + 1, 1), status.substr(mnemonic + 2)},
