@@ -29,6 +29,17 @@ bool openByKind() {
     return false;
 }
 
+/// The address of the link just opened. Its channel counts only where the multiplexer or the adapter chooses a device.
+LinkAddress openedAddress() {
+    const bool choosesDevice =
+        NetworkAdapterInUse || (isSerialLink() && LegacyMultiplexerMode != MultiplexerMode::None);
+    const uint8_t channel = choosesDevice ? LegacyDeviceAddress : 0;
+    if (openedKind == LinkKind::Tcp) {
+        return {.tcp = true, .host = LegacyHostName, .tcpPort = LegacyTcpPort, .channel = channel};
+    }
+    return {.portNumber = LegacyPortNumber, .channel = channel};
+}
+
 void switchBaudRate(int32_t baud) {
     bool adapterKnown = false;
     if (NetworkAdapterInUse) {
@@ -97,8 +108,7 @@ void OpenLegacyLink() {
     openedKind = LegacyLinkKind;
     LegacyLinkOpen = openByKind();
     if (LegacyLinkOpen) {
-        OpenedLinkAddress = openedKind == LinkKind::Tcp ? LinkAddress{true, 0, LegacyHostName, LegacyTcpPort}
-                                                        : LinkAddress{false, LegacyPortNumber, {}, 0};
+        OpenedLinkAddress = openedAddress();
     }
     if (LegacyLinkOpen && isSerialLink() && !errorPending()) {
         applyParityMode();

@@ -107,6 +107,38 @@ TEST_F(LinkControlTest, AHostNameIsStoredBackAsItsAddress) {
     EXPECT_EQ(LegacyHostName, "127.0.0.1");
 }
 
+TEST_F(LinkControlTest, TheAddressOfALinkTellsApartWhatMayBeAnotherDevice) {
+    const auto addressAfter = [](const auto& change) {
+        change();
+        OpenLegacyLink();
+        EXPECT_TRUE(LegacyLinkOpen);
+        return OpenedLinkAddress;
+    };
+    const auto nothing = [] {};
+    sim::StxDevice otherDevice;
+    for (const Link link : {Link::Tcp, Link::Serial}) {
+        SCOPED_TRACE(testing::PrintToString(link));
+        resetEngine();
+        serve(link);
+        const sim::Server other(otherDevice, link);
+        const LinkAddress first = addressAfter(nothing);
+        EXPECT_EQ(addressAfter(nothing), first);
+        EXPECT_EQ(addressAfter([] { LegacyDeviceAddress = 3; }), first) << "nothing chooses a device by it";
+        if (link == Link::Tcp) {
+            EXPECT_EQ(addressAfter([] { LegacyHostName = "localhost"; }), first);
+        } else {
+            // Behind a multiplexer each address is a device of its own.
+            LegacyMultiplexerMode = MultiplexerMode::AddressByte;
+            const LinkAddress third = addressAfter(nothing);
+            EXPECT_NE(third, first);
+            EXPECT_NE(addressAfter([] { LegacyDeviceAddress = 4; }), third);
+            LegacyMultiplexerMode = MultiplexerMode::None;
+        }
+        EXPECT_NE(addressAfter([&] { aimAt(other); }), first);
+        CloseLegacyLink();
+    }
+}
+
 TEST_F(LinkControlTest, ATcpTimeoutOfZeroFailsAtOnceAndALongOneDoesNotWrap) {
     serve(Link::Tcp);
     for (const auto& [seconds, code] : {std::pair(0, 64), std::pair(4'294'968, 0), std::pair(-1, 0)}) {
