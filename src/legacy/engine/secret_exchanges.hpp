@@ -4,9 +4,9 @@
 // groups of each that are harmless, opens the source file.
 //
 // The default is the mask. A frame of a secret exchange is shown only as far as the driver has taken it apart and
-// knows its groups to be harmless, and no group of a refusal is known to be. While one is under way, a received frame
-// that the driver could not read whole, found damaged, found no error number in, or could not pair as the answer with
-// its request or with the latest request, shows nothing of its data section and CRC.
+// knows its groups to be harmless, and no group of a refusal is known to be. While one is under way on a link, a frame
+// received there that the driver could not read whole, found damaged, found no error number in, or could not pair as
+// the answer with its request or with the latest request, shows nothing of its data section and CRC.
 #pragma once
 
 #include <cstddef>
