@@ -40,8 +40,12 @@ int32_t ApiTest::connect(sim::Link link) {
 }
 
 int32_t ApiTest::reconnect() {
-    return server->link() == sim::Link::Tcp ? CommunicationInit2(sim::Server::address, server->tcpPort(), 5)
-                                            : CommunicationInit(server->comPort(), 9600, 5);
+    return connectTo(*server);
+}
+
+int32_t ApiTest::connectTo(const sim::Server& line) {
+    return line.link() == sim::Link::Tcp ? CommunicationInit2(sim::Server::address, line.tcpPort(), 5)
+                                         : CommunicationInit(line.comPort(), 9600, 5);
 }
 
 void ApiTest::connectStx(int model, sim::Link link) {

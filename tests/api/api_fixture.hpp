@@ -30,6 +30,8 @@ protected:
     int32_t connect(sim::Link link = sim::Link::Tcp);
     /// Connects again over the same line.
     int32_t reconnect();
+    /// Connects to the device that `line` serves.
+    int32_t connectTo(const sim::Server& line);
 
     // Each loads the library anew, makes the device that model, connects, and clears the device's records.
     void connectStx(int model, sim::Link link = sim::Link::Tcp);

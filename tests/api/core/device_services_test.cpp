@@ -128,6 +128,12 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     // harmless groups keeps out of the log.
     const std::string code = "9081726354";
     const std::string digitLogin = "7350264819";
+    // What a login that the host sends itself holds; a password with a byte inside that a device's reader takes for
+    // the start or the end of a frame holds `before` and `after` around it.
+    const std::string user = "Kasjer.Ewa3";
+    const std::string password = "Tajne#5820";
+    const std::string before = "Przed4";
+    const std::string after = "Potem6";
     const int32_t timeout = GetParam() == sim::Link::Tcp ? 64 : 21;
     using Reply = sim::Responder<sim::StxRequest, sim::Reply>;
     const auto raw = [](auto bytesOf) {
@@ -136,9 +142,11 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     const auto answer = [&](std::string data) {
         return raw([=](const sim::StxRequest& request) { return answerTo(request, data); });
     };
-    // The pairing's answer with these data, as the device sends it late, before its answer to the next request.
-    const auto lateAnswer = [](std::string data) {
-        return [=](const sim::StxRequest& next) { return sim::frame(std::to_string(next.id - 1) + "|SA", data); };
+    // The pairing's answer with these data, as the device sends it late, before its answer to the next request it
+    // gets. It bears the number of the pairing, which the device notes as it takes the request.
+    uint32_t pairingId = 0;
+    const auto lateAnswer = [&](std::string data) {
+        return [=, &pairingId](const sim::StxRequest&) { return sim::frame(std::to_string(pairingId) + "|SA", data); };
     };
     // The device is reached anew as the guide says to after a link error, over the same line.
     const auto connectAgain = [&] { EXPECT_EQ(reconnect(), 0); };
@@ -147,15 +155,40 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         EXPECT_EQ(ClosePort(), 0);
         openPort();
     };
+    // Another register, on a line of its own, is reached and asked something, and then this one again.
+    sim::FiscalDevice other;
+    other.becomeStxModel(36);
+    const std::string otherData = "Rejestr.B42";
+    other.answer("ABC", "A" + otherData);
+    sim::Server otherServer(other, GetParam());
+    const auto visitOther = [&] {
+        EXPECT_EQ(connectTo(otherServer), 0);
+        otherServer.settle();
+        other.clearRecords();
+        EXPECT_EQ(TavexSTXCommand("ABC", text), 0);
+        EXPECT_EQ(text.text(), sim::section("|A" + otherData));
+        otherServer.settle();
+        EXPECT_THAT(other.takeRequests(), ElementsAre("ABC"));
+        EXPECT_THAT(withoutSpacing(logText()), HasSubstr(otherData)) << "the other register's answer";
+        connectAgain();
+    };
     // The pairing as a host may send it as it stands, with a number of its own, and a request without a secret.
     const std::string pairingRequest = "OPU|A1234567890|B" + code;
     const std::string pairing = sim::frame("77", pairingRequest);
     const std::string harmless = sim::frame("78", "XYZ|A1");
     const size_t codeStart = pairing.find(code);
     const size_t codeEnd = codeStart + code.size();
+    const std::string rawLogin = sim::frame("79", "OLU|A" + user + "|B" + password);
+    const auto rawLoginWithInside = [&](char inside) {
+        return sim::frame("79", "OLU|A" + user + "|B" + before + inside + after);
+    };
+    // The host put the whole frame at the start of its buffer, whose first byte the export does not send.
+    const std::string rawLoginWithoutStx = rawLogin.substr(1);
+    const size_t mnemonicStart = rawLoginWithoutStx.find('\x1C') + 1;
     // Each answers the pairing; the request after it gets its usual answer, after what `late` gives. `reopen` reaches
-    // the device anew before the next command. After a pairing that the host sends in `pieces`, the device has had
-    // `requests`.
+    // the device anew before the next command. After the bytes that the host sends as they stand in `pieces`, the
+    // device has had `requests`, and the next command gives `next`: the device answers a frame that it cannot read
+    // with a refusal, which that command reads first.
     const struct {
         const char* name;
         Reply reply;
@@ -165,6 +198,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         std::function<void()> reopen = {};
         std::vector<std::string> pieces = {};
         std::vector<std::string> requests = {};
+        int32_t next = 0;
     } cases[] = {
         {"good", answer(good), 0, login, {}},
         {"overlong", answer("0|B1|A" + overlong), 239, {}, {}},
@@ -226,14 +260,21 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          lateAnswer("0|B1|A" + digitLogin),
          openPort},
-        {"sent as it stands, with a byte after it", answer(good), 0, {}, {}, {}, {pairing + "\r"}},
+        {"after the time-out, once another register has answered",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer(good),
+         visitOther},
+        {"sent as it stands, with a byte after it", answer(good), 0, {}, {}, {}, {pairing + "\r"}, {pairingRequest}},
         {"sent as it stands, in pieces, the code alone in one",
          answer(good),
          0,
          {},
          {},
          {},
-         {pairing.substr(0, codeStart), code, pairing.substr(codeEnd)}},
+         {pairing.substr(0, codeStart), code, pairing.substr(codeEnd)},
+         {pairingRequest}},
         {"sent as it stands, after a request without a secret",
          answer(good),
          0,
@@ -250,15 +291,46 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          {pairing + harmless},
          {pairingRequest, "XYZ|A1"}},
+        {"a login sent as it stands, without its STX", answer(good), 0, {}, {}, {}, {rawLoginWithoutStx}},
+        {"a login sent as it stands, without its STX, the first send ending in the first letters of its mnemonic",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {rawLoginWithoutStx.substr(0, mnemonicStart + 2), rawLoginWithoutStx.substr(mnemonicStart + 2)}},
+        {"a login sent as it stands, with an STX inside its password",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {rawLoginWithInside('\x02')},
+         {},
+         235},
+        {"a login sent as it stands, with an ETX inside its password",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {rawLoginWithInside('\x03')},
+         {},
+         235},
     };
     for (const char* configuration : {"LogToConsole=1\n", "LogLevel=5\nLogToConsole=1\n"}) {
-        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests] : cases) {
+        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next] : cases) {
             SCOPED_TRACE(std::string(name) + ", " + configuration);
             reload(configuration);
             connectStx(36, GetParam());
             morw::legacy::TraceFilePath = (home / "trace.txt").string();
             morw::legacy::ByteTraceEnabled = true;
-            device.next("OPU", reply);
+            // The reply of a row that sends no pairing must not be left for the next.
+            device.forgetOneShots();
+            device.next("OPU", [&](const sim::StxRequest& request) {
+                pairingId = request.id;
+                return reply(request);
+            });
             if (late) {
                 device.nth(
                     2, [&](const sim::StxRequest& next) { return sim::raw(late(next) + device.standingAnswer(next)); });
@@ -267,22 +339,29 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
             testing::internal::CaptureStdout();
             if (pieces.empty()) {
                 EXPECT_EQ(PairDevice("1234567890", code.c_str(), text, &first), result);
-            }
-            for (std::string piece : pieces) {
-                piece.insert(0, 1, '-');
-                EXPECT_TRUE(PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(piece.data()),
-                                              static_cast<unsigned>(piece.size() - 1)));
+            } else {
+                server->takeReceived();
+                std::string sent;
+                for (std::string piece : pieces) {
+                    sent += piece;
+                    piece.insert(0, 1, '-');
+                    const std::string buffer = piece;
+                    EXPECT_TRUE(PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(piece.data()),
+                                                  static_cast<unsigned>(piece.size() - 1)));
+                    EXPECT_EQ(piece, buffer) << "the host's buffer";
+                }
+                EXPECT_EQ(server->takeReceived(), sent) << "the bytes on the wire";
             }
             if (!hostLogin.empty()) {
                 EXPECT_EQ(text.text(), hostLogin);
                 EXPECT_EQ(first, 1);
             }
-            EXPECT_THAT(takeFrames(), ElementsAreArray(requests.empty() ? std::vector{pairingRequest} : requests));
+            EXPECT_THAT(takeFrames(), ElementsAreArray(pieces.empty() ? std::vector{pairingRequest} : requests));
             if (reopen) {
                 reopen();
                 takeFrames();
             }
-            EXPECT_EQ(TavexSTXCommand("ABC", text), 0);
+            EXPECT_EQ(TavexSTXCommand("ABC", text), next);
             EXPECT_THAT(takeFrames(), ElementsAre("ABC"));
             const std::string console = testing::internal::GetCapturedStdout();
             // What the byte trace holds of the bytes sent since the last byte command, as the next would write it.
@@ -293,7 +372,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
 
             for (const std::string& shown : {logText(), console, trace}) {
                 EXPECT_THAT(shown, Not(HasSubstr(login)));
-                for (const std::string_view secret : {login, digitLogin, code}) {
+                for (const std::string_view secret : {login, digitLogin, code, user, password, before, after}) {
                     for (const std::string& form : formsOf(secret)) {
                         EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
                     }
