@@ -40,7 +40,8 @@ MORWICK_API int32_t CommunicationInit(int32_t portNo, int32_t baudRate, int32_t 
 MORWICK_API int32_t CommunicationInit2(const char* address, int32_t port, int32_t timeout);
 
 /* Closes the link and ends the connection. Until the next connection opens its link, the functions that do not
- * connect by themselves still take the device for the last one, and fail on the closed link. */
+ * connect by themselves still take the device for the last one and send nothing: one that the device does not take
+ * gives MORWICK_E_NOT_SUPPORTED, and the others fail on the closed link. */
 MORWICK_API int32_t CommunicationEnd(void);
 
 /* The protocol of the next connections: 0 detect, 2 STX text frames, any other number the byte protocol. */

@@ -227,7 +227,7 @@ TEST_P(OnItsLink, TheLastDeviceIsKnownUntilTheNextConnectionOpensItsLink) {
     for (const Way way : {Way::End, Way::Straight, Way::PortNotOpened, Way::NoAnswer, Way::EndThenOpenPort}) {
         SCOPED_TRACE(testing::Message() << first().name << ", " << way);
         reload();
-        connectTo(first());
+        const Observation met = connectTo(first());
         const std::optional<Observation> left = leave(way);
         switch (way) {
             case Way::End:
@@ -242,7 +242,8 @@ TEST_P(OnItsLink, TheLastDeviceIsKnownUntilTheNextConnectionOpensItsLink) {
                 EXPECT_EQ(left, leftSilent);
                 break;
             case Way::Straight:
-                EXPECT_FALSE(left);
+                // A connection made over the standing one meets the same device afresh, as the first one did.
+                EXPECT_EQ(observe([this] { return reconnect(); }), met);
                 break;
         }
     }
