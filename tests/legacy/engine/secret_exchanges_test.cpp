@@ -1,5 +1,7 @@
 #include "legacy/engine/secret_exchanges.hpp"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "devices/stx_device.hpp"
@@ -224,6 +226,57 @@ TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEach
             dueIds.push_back(exchange.commandId);
         }
         EXPECT_EQ(dueIds, due);
+    }
+    resetSecretExchanges();
+}
+
+// Streams of logins and pairings that the host sends as they stand, whole or broken, among other bytes, cut into sends
+// at random. Their secrets are made of 'q', which nothing else holds, and of bytes that a device's reader may take for
+// the bounds of a frame or of a group.
+TEST(SecretExchanges, WhatTheHostSendsAsItStandsShowsNoByteOfASecretHoweverItIsBrokenOrCut) {
+    std::mt19937 random(38);
+    const auto below = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    const auto secret = [&] {
+        constexpr std::string_view marks = "\x02\x03\x1C\x1D\x1B";
+        std::string text(1 + below(12), 'q');
+        for (char& c : text) {
+            c = below(4) == 0 ? marks[below(marks.size())] : c;
+        }
+        return text;
+    };
+    const auto secretRequest = [&] {
+        const std::string_view mnemonic = below(2) == 0 ? "OLU" : "OPU";
+        const std::string header = below(3) == 0 ? "" : std::to_string(below(100));
+        std::string bytes = sim::frameAround(header + FS + std::string(mnemonic) + std::string{GS, 'A'} + secret() +
+                                             std::string{GS, 'B'} + secret());
+        if (below(4) == 0) {
+            bytes[bytes.size() - 2] ^= 1;  // a CRC that fails
+        }
+        return below(3) == 0 ? bytes.substr(1) : bytes;  // the STX lost
+    };
+    const std::string others[] = {frame("5", "XTR|Aopen"), "\x1B\x30", frame("5", "XTR|Aopen").substr(0, 6)};
+    for (int round = 0; round < 20000; ++round) {
+        resetSecretExchanges();
+        std::string stream;
+        for (size_t part = 0, parts = 1 + below(4); part < parts; ++part) {
+            stream += below(2) == 0 ? secretRequest() : others[below(std::size(others))];
+        }
+        std::vector<std::string> sends;
+        std::string shown;
+        for (size_t at = 0; at < stream.size();) {
+            sends.push_back(stream.substr(at, 1 + below(stream.size() - at)));
+            at += sends.back().size();
+            const std::string shownSend = shownHostBytes(sends.back());
+            ASSERT_EQ(shownSend.size(), sends.back().size()) << "each byte shows as itself or as '*'";
+            shown += shownSend;
+        }
+        if (shown.find('q') != std::string::npos) {
+            std::string readableSends;
+            for (const std::string& bytes : sends) {
+                readableSends += "[" + sim::readable(bytes) + "]";
+            }
+            FAIL() << readableSends << " shows as " << sim::readable(shown);
+        }
     }
     resetSecretExchanges();
 }
