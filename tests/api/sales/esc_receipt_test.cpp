@@ -166,6 +166,14 @@ TEST_F(EscReceipt, WithoutOptimisingOnlyTheDevicesCancellationCounts) {
     EXPECT_EQ(sell(100), 0);
     EXPECT_THAT(takeCodes(), ElementsAre(149, 6, 149, 149));
     EXPECT_EQ(pReceiptItemEx(0, "Chleb razowy", 1, 0, 1, 0, "kg", 101), 210);
+
+    // Over TCP a time-out fails the line, and the status is not asked again.
+    openEsc(2, 1, Link::Tcp);
+    EXPECT_EQ(ClosePort(), 0);
+    EXPECT_EQ(OpenPort(1, 9600, 5, 5), 0);
+    esc.nth(2, 149, sim::silence());
+    EXPECT_EQ(sell(100), 64);
+    EXPECT_THAT(takeCodes(), ElementsAre(149, 6, 149));
 }
 
 TEST_F(EscReceipt, Packages) {
