@@ -32,7 +32,8 @@ extern "C" {
  */
 
 /* Connects over COM`portNo`, identifies the device and cancels a receipt that it has open. `timeout` is not used: the
- * line waits up to 40 s for a byte. MORWICK_E_CANNOT_OPEN_PORT; MORWICK_E_RECEIVE_TIMEOUT when no device answers. */
+ * line waits up to 40 s for a byte, and 2 minutes for the first status that NonFiscalPrintoutEnd reads from an STX
+ * device after a template. MORWICK_E_CANNOT_OPEN_PORT; MORWICK_E_RECEIVE_TIMEOUT when no device answers. */
 MORWICK_API int32_t CommunicationInit(int32_t portNo, int32_t baudRate, int32_t timeout);
 
 /* The same over TCP, to a host name or address. `timeout` is the longest wait for a byte in seconds; below 1 it is 10.
@@ -106,9 +107,9 @@ MORWICK_API int32_t ClearDebugMode(void);
  */
 
 /* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. On the
- * byte protocol a model that does not tell its version leaves `programVersion` as it was; for an identified STX
- * device it gets the version that the library holds, which for a model that does not tell one is that of the last
- * device that did since the library was loaded, or 1. */
+ * byte protocol models 1, 2 and 5 leave `programVersion` as it was, and models 3 and 6 and a device of no known model
+ * give 0; for an identified STX device it gets the version that the library holds, which for a model that does not
+ * tell one is that of the last device that did since the library was loaded, or 1. */
 MORWICK_API int32_t DeviceType(int32_t* modelCode, int32_t* programVersion);
 MORWICK_API int32_t xDeviceType(void);
 MORWICK_API int32_t xProgramVersion(void);

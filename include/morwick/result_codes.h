@@ -27,7 +27,7 @@ enum MorwickResult {
 
     /* The state of the device */
     MORWICK_E_NO_MANUFACTURER_DATA = 100,
-    MORWICK_E_SERVICE_JUMPER = 101, /* also: the byte protocol's unique number is not read from an erased memory */
+    MORWICK_E_SERVICE_JUMPER = 101, /* also: a device of the byte protocol, its memory erased, refused the command */
     MORWICK_E_NO_PRINTER_CONTROLLER = 102,
     MORWICK_E_PRINTER_FAILURE = 103,
     MORWICK_E_NO_USER_DATA = 104,
