@@ -271,6 +271,7 @@ private:
         frame_->add(STX);
         mayBeSecretRest_ = mayBeSecretRest;
         shownCount_ = 0;
+        restMasked_.reset();
         maskLeft_ = 0;
     }
 
@@ -280,7 +281,10 @@ private:
         if (frame_->bytes().size() == kept) {
             // Longer than any frame that the device takes: the byte is not kept, and shows as the frame's start does.
             showBegun(shown);
-            shown += ended || !secretFrom(frame_->bytes(), mayBeSecretRest_) ? byte : mask;
+            if (!restMasked_) {
+                restMasked_ = secretFrom(frame_->bytes(), mayBeSecretRest_).has_value();
+            }
+            shown += ended || !*restMasked_ ? byte : mask;
         }
         if (ended) {
             endFrame(shown);
@@ -353,6 +357,8 @@ private:
     bool mayBeSecretRest_ = false;
     /// How many of its bytes the log has been given, in earlier sends.
     size_t shownCount_ = 0;
+    /// Once it runs past the longest frame, whether the bytes that are not kept are masked.
+    std::optional<bool> restMasked_;
     /// Outside frames, the letters after an FS while they may still begin a secret exchange's mnemonic.
     std::optional<std::string> letters_;
     /// How many of them the log has been given, masked, in earlier sends.
