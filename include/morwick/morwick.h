@@ -136,8 +136,8 @@ MORWICK_API int32_t PrintControl(int32_t check);
  * Texts and amounts; none of these talks to the device
  */
 
-/* Returns how many of the first 28 characters are letters, digits or one of % , . / \ (a count, not a code). The
- * s-form also leaves the count for LastError. */
+/* Returns how many of the first 28 characters are letters, digits or one of % , . / \ (a count, not a code), or
+ * MORWICK_E_NULL_POINTER for a null name. The s-form also leaves the count for LastError. */
 MORWICK_API int32_t pCharsInArticleName(const char* name);
 MORWICK_API int32_t sCharsInArticleName(const char* name);
 
