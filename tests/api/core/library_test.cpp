@@ -40,9 +40,12 @@ TEST_F(Library, ErrorTextComesWithTheCodeThatWasAskedAbout) {
     } cases[] = {
         {0, 0, ""},
         {64, 64, "Timeout dla po\xB3\xB9\x63zenia TCP/IP."},
-        {209, 209, "Parametr <Wartosc> w ReceiptItem r?ny od <Ilosc>*<Cena>."},
+        {209, 209, "Parametr <Wartosc> w ReceiptItem różny od <Ilosc>*<Cena>."_cp1250},
+        {233, 233, "Do drukarki nie przesłano wszystkich danych."_cp1250},
         {254, 254, "Błąd protokołu TavexSTX."_cp1250},
         {63, 63, unknown},
+        {26, 26, unknown},
+        {46, 46, unknown},
         {300, 44, unknown},
         {-1, 255, unknown},
     };
