@@ -108,8 +108,9 @@ MORWICK_API int32_t ClearDebugMode(void);
 
 /* The driver's code for the model (1 to 45; 46 when it is not known) and the version of the device's program. On the
  * byte protocol models 1, 2 and 5 leave `programVersion` as it was, and models 3 and 6 and a device of no known model
- * give 0; for an identified STX device it gets the version that the library holds, which for a model that does not
- * tell one is that of the last device that did since the library was loaded, or 1. */
+ * give 0. An identified STX device gets the version that the library holds: its own or, for a model that tells none,
+ * that of the last device connected since the library was loaded that gave one, counting the 0 of those byte models,
+ * or 1 when none did. */
 MORWICK_API int32_t DeviceType(int32_t* modelCode, int32_t* programVersion);
 MORWICK_API int32_t xDeviceType(void);
 MORWICK_API int32_t xProgramVersion(void);

@@ -93,6 +93,21 @@ TEST_F(Connection, StxTypesGiveTheirModelAndSomeTheirVersion) {
     }
 }
 
+TEST_F(Connection, AModelThatTellsNoVersionGetsTheLastOneHeld) {
+    const struct {
+        bool stx;
+        int model, version;
+    } steps[] = {{true, 42, 1}, {true, 38, 2}, {true, 42, 2},  {false, 3, 0},
+                 {true, 42, 0}, {true, 38, 2}, {false, 46, 0}, {true, 42, 0}};
+    for (const auto& [stx, model, version] : steps) {
+        stx ? device.becomeStxModel(model) : device.becomeEscModel(model);
+        ASSERT_EQ(server ? reconnect() : connect(), 0) << model;
+        int32_t toldModel = 0, toldVersion = 0;
+        EXPECT_EQ(DeviceType(&toldModel, &toldVersion), 0);
+        EXPECT_EQ(std::pair(toldModel, toldVersion), std::pair(model, version));
+    }
+}
+
 TEST_F(Connection, UnknownStxDeviceIsDrivenByByteCommandsUnlessStxIsForced) {
     device.answer("XTR", "B|C1234|D|E1|F|^A|GFP");
     ASSERT_EQ(connect(), 0);
