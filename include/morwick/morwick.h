@@ -88,14 +88,18 @@ MORWICK_API int32_t sDllAuthor(char* author);
 MORWICK_API int32_t LastError(void);
 
 /* The Polish description of a result code; the buffer takes 1024 bytes. Returns the low byte of `errNo` itself. When an
- * STX device has just refused a command, or for MORWICK_E_STX, the device's own description is fetched and 0 returned;
- * if that fails the buffer is left alone. Call it before any other function, which would clear the device's error.
- * sErrMessage writes the buffer whenever pErrMessage would, since a text of the table comes with its code. */
+ * STX device has just refused a command, whatever `errNo`, or for MORWICK_E_STX, the device's own description is
+ * fetched and 0 returned, and the library no longer holds the device's number. If the device sends no description,
+ * the buffer is left alone and the failure's code returned. Call it before any other function, which would clear the
+ * device's error. sErrMessage writes the buffer whenever pErrMessage would, since a text of the table comes with its
+ * code. */
 MORWICK_API int32_t pErrMessage(int32_t errNo, char* description);
 MORWICK_API char* xErrMessage(int32_t errNo);
 MORWICK_API int32_t sErrMessage(int32_t errNo, char* description);
 
-/* The number with which an STX device last refused a command. Does not connect. */
+/* The device's own error number: that with which an STX device last refused a command, or after MORWICK_E_SAME_DATA
+ * from a device of the byte protocol, the number that it gave. It is held until a call clears the error; with none
+ * held, the device is asked by a text frame. Does not connect. */
 MORWICK_API int32_t LastSTXError(int32_t* errorNo);
 
 /* Whether arguments are logged (at level 4 and up) while the log goes to the console alone. On at load. */

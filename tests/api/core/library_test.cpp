@@ -81,6 +81,41 @@ TEST_F(Library, StxDeviceDescribesItsOwnPendingErrorWhateverIsAsked) {
     EXPECT_THAT(takeFrames(), ElementsAre("YLE", "YER|T105"));
 }
 
+TEST_F(Library, DescriptionThatDoesNotComeLeavesTheBufferAndTheNumber) {
+    connectStx(30);
+    device.next(sim::refuse(2054));
+    EXPECT_EQ(PrintControl(1), 254);
+    TextBuffer text;
+    device.next("YER", sim::silence());
+    EXPECT_EQ(pErrMessage(254, text), 64);
+    EXPECT_TRUE(text.untouched());
+    int32_t number = 0;
+    EXPECT_EQ(LastSTXError(&number), 0);
+    EXPECT_EQ(number, 2054);
+
+    device.next("YER", "U");
+    EXPECT_EQ(pErrMessage(254, text), 0);
+    EXPECT_EQ(text.text(), "");
+    EXPECT_THAT(takeFrames(), ElementsAre("YSR|R2", "YER|T2054", "YER|T2054"));
+}
+
+TEST_F(Library, ByteDeviceGivesItsOwnErrorNumberBehind234) {
+    connectEsc(14, 4);
+    esc.exchange(222, 4);
+    esc.exchange(29, 1, [](const sim::EscRequest& request) { return request.bytes == "\x01" ? "\x12\x03" : "\x34xy"; });
+    esc.next(222, sim::bytes({134}));
+    EXPECT_EQ(WriteConfigBytes(1, 2, 3, 4), 234);
+
+    TextBuffer text;
+    EXPECT_EQ(pErrMessage(234, text), 234);
+    EXPECT_EQ(text.text(), "Przesłano ponownie te same dane."_cp1250);
+    int32_t number = 0;
+    EXPECT_EQ(LastSTXError(&number), 0);
+    EXPECT_EQ(number, 0x1234);
+    EXPECT_THAT(takeCodes(), ElementsAre(222, 29, 29));
+    EXPECT_THAT(takeFrames(), IsEmpty());
+}
+
 TEST_F(Library, FailedQuestionForTheLastErrorLeavesTheDescriptionAlone) {
     connectStx(30);
     TextBuffer text;
