@@ -47,6 +47,24 @@ TEST_P(ConnectionOnEachLink, FallsBackToTheByteProtocolWhenTheTextProbeIsNotAnsw
     EXPECT_EQ(xIsCodePage1250(), 2);
 }
 
+TEST_P(ConnectionOnEachLink, AByteDeviceLogsNoErrorButThatOfARefusedTextProbe) {
+    for (const auto& [model, errorCount] : {std::pair{14, 0u}, {29, 3u}}) {
+        reload();
+        device.becomeEscModel(model);
+        ASSERT_EQ(connect(GetParam()), 0);
+        const std::string log = logText();
+        std::vector<std::string> errors;
+        for (size_t at = log.find("|ERROR"); at != std::string::npos; at = log.find("|ERROR", at + 1)) {
+            errors.push_back(log.substr(at, log.find('\n', at) - at));
+        }
+        ASSERT_EQ(errors.size(), errorCount) << log;
+        if (!errors.empty()) {
+            EXPECT_THAT(errors.back(), testing::EndsWith("| ErrorNo = 254"));
+            EXPECT_LT(log.rfind("|ERROR"), log.find("1B FF"));
+        }
+    }
+}
+
 TEST_P(ConnectionOnEachLink, SilentLineGivesAReceiveTimeoutAndEndsTheConnection) {
     device.next(sim::silence());
     esc.next(sim::silence());
