@@ -71,7 +71,12 @@ QUOREL_API int qrel_close(void);
  * receipt its closing was written whole. */
 QUOREL_API int qrel_ioctrl(int code, void* data, int size, int flags);
 
-/** Copies out what the last status check and error fetch found. Needs no qrel_init. Returns 1; 0 for a null `out`. */
+/** Copies out what the last status check and error fetch found. A code run with QREL_CHECK_STATUS fills the record
+ * afresh; QREL_FETCH_ERROR writes the printer's error number and text there after a command that the printer did not
+ * confirm; so do the status checks that the codes closing a document, whole or not, and QREL_CHECK_DOCUMENT_TOTAL run
+ * by themselves. QREL_COMPARE_AMOUNTS, a receipt cancel that was sent and the start of a whole document empty it.
+ * Nothing else changes it, qrel_init and a -1 that the driver gives by itself (an unknown code, a missing record)
+ * included: it may then show an earlier error. Needs no qrel_init. Returns 1; 0 for a null `out`. */
 QUOREL_API int qrel_get_last_error(StatusRecord* out);
 
 /** Shows the versions on the display for four seconds and prints a test printout. Returns 0. */

@@ -158,6 +158,9 @@ TEST_F(Dispatcher, ForgetsTheLastStatusOnlyWhenTold) {
         ASSERT_EQ(run(QREL_OPEN_DRAWER, QREL_FETCH_ERROR), 4);
     };
     reject();
+    EXPECT_EQ(run(99, checkAndFetch), -1);
+    EXPECT_EQ(run(QREL_RECEIPT_LINE, checkAndFetch), -1);
+    EXPECT_EQ(lastStatus().errorCode, 4) << "a failure of the driver's own does not touch the printer's";
     EXPECT_EQ(run(QREL_NO_COMMAND, QREL_COMPARE_AMOUNTS), 0);
     EXPECT_EQ(lastStatus().errorCode, 0);
     reject();

@@ -37,6 +37,10 @@ typedef struct ReceiptBeginRecord {
     char beginText[16];
 } ReceiptBeginRecord;
 
+/** SaleLineRecord.lineParameter1 to lineParameter3, ShortSaleLineRecord.lineParameter, ReceiptEndRecord.endParameter
+ * and Code212Record.parameter1 and parameter2 go to the printer in decimal as they stand: the driver neither checks nor
+ * reads them, and the printer gives them their meaning. The simulated printer reads none of them, so the values that
+ * examples/online_receipt.c puts there mean nothing of their own. */
 typedef struct SaleLineRecord {
     int32_t lineParameter1;
     int32_t lineParameter2;
