@@ -38,9 +38,9 @@ typedef struct ReceiptBeginRecord {
 } ReceiptBeginRecord;
 
 /** SaleLineRecord.lineParameter1 to lineParameter3, ShortSaleLineRecord.lineParameter, ReceiptEndRecord.endParameter
- * and Code212Record.parameter1 and parameter2 go to the printer in decimal as they stand: the driver neither checks nor
- * reads them, and the printer gives them their meaning. The simulated printer reads none of them, so the values that
- * examples/online_receipt.c puts there mean nothing of their own. */
+ * and Code212Record.parameter1 and parameter2 go to the printer in decimal as they stand: the driver does not check
+ * them, and only the printer gives them a meaning. The simulated printer reads none of them, so the values that
+ * examples/online_receipt.c puts there mean nothing to it. */
 typedef struct SaleLineRecord {
     int32_t lineParameter1;
     int32_t lineParameter2;
