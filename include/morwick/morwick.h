@@ -89,10 +89,10 @@ MORWICK_API int32_t LastError(void);
 
 /* The Polish description of a result code; the buffer takes 1024 bytes. Returns the low byte of `errNo` itself. When an
  * STX device has just refused a command, whatever `errNo`, or for MORWICK_E_STX, the device's own description is
- * fetched and 0 returned, and the library no longer holds the device's number. If the device sends no description,
- * the buffer is left alone and the failure's code returned. Call it before any other function, which would clear the
- * device's error. sErrMessage writes the buffer whenever pErrMessage would, since a text of the table comes with its
- * code. */
+ * fetched and 0 returned, and the library no longer holds the device's number. If the device does not answer the
+ * question, or refuses it, the buffer is left alone and the failure's code returned. Call it before any other function,
+ * which would clear the device's error. sErrMessage writes the buffer whenever pErrMessage would, since a text of the
+ * table comes with its code. */
 MORWICK_API int32_t pErrMessage(int32_t errNo, char* description);
 MORWICK_API char* xErrMessage(int32_t errNo);
 MORWICK_API int32_t sErrMessage(int32_t errNo, char* description);
