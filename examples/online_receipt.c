@@ -74,7 +74,7 @@ static int settleFailedEnd(long long totalsBefore, long long receiptTotal) {
             break;
         }
     }
-    puts("The receipt is in doubt: do not sell it again until the printer's totals are known.");
+    puts("The receipt is in doubt: do not sell it again before the printer has been checked.");
     return 0;
 }
 

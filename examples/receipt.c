@@ -83,7 +83,7 @@ static int settleFailedEnd(int32_t receiptsBefore) {
             break;
         }
     }
-    puts("The receipt is in doubt: do not sell it again until the device's receipt count is known.");
+    puts("The receipt is in doubt: do not sell it again before the device has been checked.");
     return 0;
 }
 
