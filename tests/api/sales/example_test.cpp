@@ -171,8 +171,6 @@ TEST_P(ReceiptExampleAfterAFailedEnd, TellsWhetherTheDeviceRecordedTheReceipt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherProtocol, ReceiptExampleAfterAFailedEnd, testing::ValuesIn(failedEndCases()),
-                         [](const auto& info) {
-                             return std::string(info.param.stx ? "Stx" : "Esc") + info.param.fault.name;
-                         });
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace
