@@ -1,6 +1,9 @@
 /* Prints a receipt on an online printer, with the status check and the amount comparison on.
  *
  *     online_receipt ADDRESS PORT
+ *
+ * When the end of the receipt fails, it finds out over a new connection whether the printer recorded the receipt all
+ * the same, and leaves no receipt open. It exits with 0 when the printer recorded the receipt.
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,6 +21,60 @@ static int run(int code, void* record, int flags) {
     qrel_get_last_error(&status);
     fprintf(stderr, "command %d failed: error %d %s%s\n", code, (int)status.errorCode, status.errorText,
             status.dleStatus.isPaperOut ? "(out of paper)" : "");
+    return 0;
+}
+
+/* Where the printer is. */
+static const char* address;
+static int port;
+
+/* The printer's number for a cancellation when no receipt is open: "Brak paragonu do zakonczenia". */
+enum { NO_RECEIPT_TO_END = 29 };
+
+/* The sum of the printer's receipt totals, in hundredths. Returns 1 when they were read. */
+static int readReceiptTotals(long long* sum) {
+    Code25Record receipts = {.number = 0};
+    Code9Record totals = {0};
+    int rate;
+    if (qrel_ioctrl(QREL_SELECT_TOTALS, &receipts, sizeof receipts, 0) != 0 ||
+        qrel_ioctrl(QREL_REQUEST_RECEIPT_TOTALS, NULL, 0, 0) != 0 ||
+        qrel_ioctrl(QREL_READ_RECEIPT_TOTALS, &totals, sizeof totals, 0) != 0) {
+        fputs("cannot read the printer's receipt totals\n", stderr);
+        return 0;
+    }
+    for (*sum = 0, rate = 0; rate < 7; ++rate) {
+        *sum += totals.totals[rate];
+    }
+    return 1;
+}
+
+/* A failed end may have closed the receipt: the printer may have lost only its answer. Over a new connection, a
+ * cancellation closes the receipt if it is still open, and the printer's totals then tell. A till keeps trying while
+ * its cashier checks the printer and the cable; this example gives up after three tries. Returns 1 when the receipt was
+ * recorded. */
+static int settleFailedEnd(long long totalsBefore, long long receiptTotal) {
+    ReceiptCancelRecord cancel = {0};
+    long long totals;
+    int tries, code;
+    for (tries = 0; tries < 3; ++tries) {
+        if (!qrel_open_tcpip(address, port)) {
+            fprintf(stderr, "cannot connect to %s:%d\n", address, port);
+            continue;
+        }
+        code = qrel_ioctrl(QREL_RECEIPT_CANCEL, &cancel, sizeof cancel, checked);
+        if ((code == 0 || code == NO_RECEIPT_TO_END) && readReceiptTotals(&totals)) {
+            if (totals == totalsBefore + receiptTotal) {
+                puts("The printer recorded the receipt: do not sell it again.");
+                return 1;
+            }
+            if (totals == totalsBefore) {
+                puts("The printer did not record the receipt, and it is cancelled: it may be sold again.");
+                return 0;
+            }
+            break;
+        }
+    }
+    puts("The receipt is in doubt: do not sell it again before the printer has been checked.");
     return 0;
 }
 
@@ -39,17 +96,17 @@ static int printReceipt(void) {
                              .value = 597};
     ReceiptEndRecord end = {.endParameter = 1, .total = bread.value + apples.value};
     ReceiptCancelRecord cancel = {0};
+    long long totalsBefore;
 
     /* The flag on the begin notes the printer's total, and the end then checks that it grew by this receipt. */
-    if (!run(QREL_RECEIPT_BEGIN, &begin, checked | QREL_COMPARE_AMOUNTS)) {
+    if (!readReceiptTotals(&totalsBefore) || !run(QREL_RECEIPT_BEGIN, &begin, checked | QREL_COMPARE_AMOUNTS)) {
         return 0;
     }
     if (!run(QREL_RECEIPT_LINE, &bread, checked) || !run(QREL_RECEIPT_LINE, &apples, checked)) {
         run(QREL_RECEIPT_CANCEL, &cancel, checked);
         return 0;
     }
-    /* After an end that failed, the printer may have recorded the receipt all the same: ask before selling again. */
-    return run(QREL_RECEIPT_END, &end, checked) || run(QREL_CHECK_DOCUMENT_TOTAL, NULL, 0);
+    return run(QREL_RECEIPT_END, &end, checked) || settleFailedEnd(totalsBefore, end.total);
 }
 
 int main(int argc, char** argv) {
@@ -58,9 +115,11 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: online_receipt ADDRESS PORT\n");
         return EXIT_FAILURE;
     }
+    address = argv[1];
+    port = atoi(argv[2]);
     qrel_init(0);
-    if (!qrel_open_tcpip(argv[1], atoi(argv[2]))) {
-        fprintf(stderr, "cannot connect to %s:%s\n", argv[1], argv[2]);
+    if (!qrel_open_tcpip(address, port)) {
+        fprintf(stderr, "cannot connect to %s:%d\n", address, port);
         return EXIT_FAILURE;
     }
     printed = run(QREL_TEXTS_ARE_UTF8, NULL, 0) && printReceipt();

@@ -3,7 +3,8 @@
  *     receipt ADDRESS PORT      over TCP
  *     receipt COMn [BAUD]       over a serial line
  *
- * On a real device this is a real, taxed sale.
+ * On a real device this is a real, taxed sale. When the end of the receipt fails, it finds out over a new connection
+ * whether the device recorded the receipt all the same. It exits with 0 when the device recorded the receipt.
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -52,36 +53,65 @@ static void giveUp(void) {
     ErasePayments(); /* they would be sent with the next receipt */
 }
 
+/* Where the device is: a COM port, or an address and a TCP port. */
+static const char* address;
+static int comPort, baudRate, tcpPort;
+
+static int32_t connectToDevice(void) {
+    const int timeoutSeconds = 10;
+    return address ? CommunicationInit2(address, tcpPort, timeoutSeconds)
+                   : CommunicationInit(comPort, baudRate, timeoutSeconds);
+}
+
+/* A failed end may have closed the receipt: the device may have lost only its answer. A new connection cancels a
+ * receipt that is still open, and the device's receipt count then tells. A till keeps trying while its cashier checks
+ * the device and the cable; this example gives up after three tries. Returns 1 when the receipt was recorded. */
+static int settleFailedEnd(int32_t receiptsBefore) {
+    int32_t receipts;
+    int tries;
+    ErasePayments();
+    for (tries = 0; tries < 3; ++tries) {
+        if (ok("connect again", connectToDevice()) && ok("receipt count", ReceiptNumber(&receipts))) {
+            if (receipts == receiptsBefore + 1) {
+                puts("The device recorded the receipt: do not sell it again.");
+                return 1;
+            }
+            if (receipts == receiptsBefore) {
+                puts("The device did not record the receipt, and it is cancelled: it may be sold again.");
+                return 0;
+            }
+            break;
+        }
+    }
+    puts("The receipt is in doubt: do not sell it again before the device has been checked.");
+    return 0;
+}
+
 static int sell(void) {
-    if (!ok("conditions", ReceiptConditions()) || !ok("begin", ReceiptBegin())) {
+    int32_t receiptsBefore;
+    if (!ok("conditions", ReceiptConditions()) || !ok("receipt count", ReceiptNumber(&receiptsBefore)) ||
+        !ok("begin", ReceiptBegin())) {
         return 0;
     }
     if (!enterSale()) {
         giveUp();
         return 0;
     }
-    if (!ok("end", ReceiptEnd(0))) {
-        /* The answer may have been lost, or the paper may have run out, after the sale was recorded. */
-        fputs("See whether the device has recorded the receipt before selling it again.\n", stderr);
-        giveUp();
-        return 0;
-    }
-    return 1;
+    return ok("end", ReceiptEnd(0)) || settleFailedEnd(receiptsBefore);
 }
 
 int main(int argc, char** argv) {
-    const int timeoutSeconds = 10;
-    int comPort, sold;
-    int32_t connected;
+    int sold;
     if ((argc == 2 || argc == 3) && sscanf(argv[1], "COM%d", &comPort) == 1) {
-        connected = CommunicationInit(comPort, argc == 3 ? atoi(argv[2]) : 9600, timeoutSeconds);
+        baudRate = argc == 3 ? atoi(argv[2]) : 9600;
     } else if (argc == 3) {
-        connected = CommunicationInit2(argv[1], atoi(argv[2]), timeoutSeconds);
+        address = argv[1];
+        tcpPort = atoi(argv[2]);
     } else {
         fputs("usage: receipt ADDRESS PORT\n       receipt COMn [BAUD]\n", stderr);
         return EXIT_FAILURE;
     }
-    sold = ok("connect", connected) && sell();
+    sold = ok("connect", connectToDevice()) && sell();
     CommunicationEnd();
     return sold ? EXIT_SUCCESS : EXIT_FAILURE;
 }

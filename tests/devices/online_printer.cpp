@@ -99,6 +99,11 @@ void OnlinePrinter::hangUpAt(std::string_view mnemonic) {
     script(mnemonic, hangUp());
 }
 
+void OnlinePrinter::loseAnswersAfter(std::string_view mnemonic) {
+    const std::lock_guard lock(mutex_);
+    silentAfter_ = mnemonic;
+}
+
 void OnlinePrinter::script(std::string_view mnemonic, Reply reply) {
     const std::lock_guard lock(mutex_);
     next(std::string(mnemonic), std::move(reply));
@@ -152,11 +157,15 @@ std::string OnlinePrinter::takeMnemonics() {
 void OnlinePrinter::connected() {
     const std::lock_guard lock(mutex_);
     partialFrame_.reset();
+    answering_ = true;
 }
 
 void OnlinePrinter::receive(std::string_view bytes, Wire& wire) {
     const std::lock_guard lock(mutex_);
     for (const char byte : bytes) {
+        if (!answering_) {
+            return;
+        }
         if (partialFrame_) {
             *partialFrame_ += byte;
             if (partialFrame_->ends_with(frameEnd)) {
@@ -189,6 +198,10 @@ OnlinePrinter::Request OnlinePrinter::parse(std::string text) {
 void OnlinePrinter::react(Request request, Wire& wire) {
     if (const std::optional<OneShot> oneShot = takeOneShot(request.mnemonic)) {
         serveOneShot((*oneShot)(request), request, wire);
+    } else if (request.mnemonic == silentAfter_) {
+        carryOut(request);
+        silentAfter_.reset();
+        answering_ = false;
     } else {
         wire.send(carryOut(request));
     }

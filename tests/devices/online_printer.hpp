@@ -49,6 +49,8 @@ public:
     void ignore(std::string_view mnemonic) { answer(mnemonic, ""); }
     void refuse(std::string_view mnemonic, int errorNumber);
     void hangUpAt(std::string_view mnemonic);
+    /// Carries out the next request with that mnemonic, but answers nothing from then on, until a new TCP connection.
+    void loseAnswersAfter(std::string_view mnemonic);
     /// For the n-th request from now, counted from 1: a frame or a status byte, whatever its mnemonic.
     void nth(int n, Reply reply);
     void forgetOneShots();
@@ -98,6 +100,9 @@ private:
     std::optional<OpenDocument> document_;
     bool lastDocumentRecorded_ = false;
     int lastError_ = 0;
+    /// The mnemonic of `loseAnswersAfter`.
+    std::optional<std::string> silentAfter_;
+    bool answering_ = true;
 };
 
 }  // namespace sim

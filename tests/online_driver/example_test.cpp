@@ -1,5 +1,8 @@
 // examples/online_receipt.c as a program of its own, which reaches the driver through the shared library.
 
+#include <future>
+#include <thread>
+
 #include "devices/host_program.hpp"
 #include "online_driver/printer_fixture.hpp"
 
@@ -17,7 +20,7 @@ protected:
 TEST_F(OnlineReceiptExample, PrintsAComparedReceipt) {
     EXPECT_TRUE(runExample());
     EXPECT_EQ(printer.receiptTotal(), 1497);
-    EXPECT_EQ(mnemonics(), "$r #s $h DLE ENQ ENQ ^l DLE ENQ ENQ ^l DLE ENQ ENQ $e DLE ENQ $r #s DLE ENQ ENQ");
+    EXPECT_EQ(mnemonics(), "$r #s $r #s $h DLE ENQ ENQ ^l DLE ENQ ENQ ^l DLE ENQ ENQ $e DLE ENQ $r #s DLE ENQ ENQ");
     EXPECT_THAT(sent(), testing::HasSubstr(frame("2;0;0^lJab\x92ka\r\r1.5 kg\rC/3.98/5.97/")));
 }
 
@@ -27,6 +30,51 @@ TEST_F(OnlineReceiptExample, CancelsAReceiptWhoseLineIsRefused) {
     EXPECT_FALSE(printer.hasOpenDocument());
     EXPECT_EQ(printer.receiptTotal(), 0);
 }
+
+/// How the printer takes the end of the example's receipt, and what the example must then decide.
+struct EndFault {
+    const char* name;
+    bool recorded;
+    /// Whether the printer is gone once it has taken the end: it takes no connection.
+    bool gone;
+    const char* decision;
+};
+
+std::ostream& operator<<(std::ostream& out, const EndFault& fault) {
+    return out << fault.name;
+}
+
+class OnlineReceiptExampleAfterAFailedEnd : public DriverTest, public testing::WithParamInterface<EndFault> {};
+
+TEST_P(OnlineReceiptExampleAfterAFailedEnd, TellsWhetherThePrinterRecordedTheReceiptAndLeavesNoneOpen) {
+    using namespace std::chrono_literals;
+    const EndFault& fault = GetParam();
+    fault.recorded ? printer.loseAnswersAfter("$e") : printer.ignore("$e");
+    server.emplace(printer, sim::Link::Tcp);
+    const std::filesystem::path output = folder / "output.txt";
+    std::future<bool> sold = sim::startHostProgram(EXAMPLE_PROGRAM, *server, output);
+    if (fault.gone) {
+        // The driver waits for the status after the end while the printer goes.
+        while (printer.receiptTotal() == 0 && sold.wait_for(5ms) == std::future_status::timeout) {
+        }
+        server.reset();
+    }
+    EXPECT_EQ(sold.get(), fault.recorded && !fault.gone);
+    if (server) {
+        server->settle();
+    }
+    EXPECT_THAT(test::readFile(output), testing::HasSubstr(fault.decision));
+    EXPECT_EQ(printer.receiptTotal(), fault.recorded ? 1497 : 0) << "the example never sells again";
+    EXPECT_FALSE(printer.hasOpenDocument());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OnlineReceiptExampleAfterAFailedEnd,
+    testing::Values(EndFault{"AnswerLost", true, false, "The printer recorded the receipt: do not sell it again."},
+                    EndFault{"GoneAfterTheEnd", true, true, "The receipt is in doubt"},
+                    EndFault{"EndLost", false, false,
+                             "The printer did not record the receipt, and it is cancelled: it may be sold again."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorel

@@ -256,7 +256,23 @@ TEST_P(FailedEnd, IsSettledByReconnectingAndCountingTheReceipts) {
     EXPECT_EQ(receiptsAfterAFailedEnd(sim::corrupt()), 1);
 }
 
+TEST_P(FailedEnd, LeavesTheReceiptInDoubtWhileTheDeviceIsGone) {
+    connectTo(GetParam());
+    EXPECT_EQ(runSteps({receipt.begin() + 1, receipt.end() - 1}).steps.back().result, MORWICK_OK);
+    const sim::Link link = server->link();
+    const int port = server->tcpPort();  // or the COM port's number
+    server.reset();
+    EXPECT_NE(ReceiptEnd(0), MORWICK_OK);
+    EXPECT_EQ(
+        link == sim::Link::Tcp ? CommunicationInit2(sim::Server::address, port, 5) : CommunicationInit(port, 9600, 5),
+        MORWICK_E_CANNOT_OPEN_PORT);
+    int32_t receipts = -1;
+    EXPECT_EQ(ReceiptNumber(&receipts), MORWICK_E_CANNOT_OPEN_PORT);
+}
+
 INSTANTIATE_TEST_SUITE_P(Protocols, FailedEnd,
                          testing::Values(Document{"Stx", Protocol::Stx, 30, sim::Link::Tcp, &receipt},
-                                         Document{"Esc", Protocol::Esc, 46, sim::Link::Tcp, &receipt}),
+                                         Document{"StxOverSerial", Protocol::Stx, 17, sim::Link::Serial, &receipt},
+                                         Document{"Esc", Protocol::Esc, 46, sim::Link::Tcp, &receipt},
+                                         Document{"EscOverSerial", Protocol::Esc, 10, sim::Link::Serial, &receipt}),
                          [](const auto& info) { return std::string(info.param.name); });
