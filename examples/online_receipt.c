@@ -79,7 +79,8 @@ static int settleFailedEnd(long long totalsBefore, long long receiptTotal) {
 }
 
 static int printReceipt(void) {
-    /* Amounts are in hundredths. A quantity is a text, or a number with eight implied decimals. */
+    /* Amounts are in hundredths. A quantity is a text, or a number with eight implied decimals. The parameters go to
+     * the printer as they stand, unchecked: put there what the till's printer expects. */
     ReceiptBeginRecord begin = {0};
     SaleLineRecord bread = {.lineParameter1 = 1,
                             .name = "Chleb żytni",

@@ -39,8 +39,7 @@ typedef struct ReceiptBeginRecord {
 
 /** SaleLineRecord.lineParameter1 to lineParameter3, ShortSaleLineRecord.lineParameter, ReceiptEndRecord.endParameter
  * and Code212Record.parameter1 and parameter2 go to the printer in decimal as they stand: the driver does not check
- * them, and only the printer gives them a meaning. The values in examples/online_receipt.c stand in for those that a
- * till's printer expects. */
+ * them, and only the printer gives them a meaning. */
 typedef struct SaleLineRecord {
     int32_t lineParameter1;
     int32_t lineParameter2;
