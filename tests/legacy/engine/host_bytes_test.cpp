@@ -1,10 +1,11 @@
-#include "legacy/engine/secret_exchanges.hpp"
+#include "legacy/engine/host_bytes.hpp"
 
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "devices/stx_device.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 
 namespace morw::legacy {
 namespace {
@@ -12,17 +13,15 @@ namespace {
 using sim::frame;
 using sim::section;
 
+/// Forgets what the host has sent and the exchanges due.
+void resetAll() {
+    resetHostBytes();
+    resetSecretExchanges();
+}
+
 /// '*' so many times.
 std::string stars(size_t count) {
     return std::string(count, '*');
-}
-
-/// An answer of the pairing with command id 7, with its data and CRC as a log may show them.
-std::string shownPairing(std::string_view data) {
-    return section(
-               "\x02"
-               "7|SA\x1C") +
-           section(data) + "\x03";
 }
 
 /// The pairing request with command id 6, as a log may show it.
@@ -33,76 +32,7 @@ std::string shownPairingRequest() {
            stars(4 + 4) + "\x03";
 }
 
-TEST(SecretExchanges, ShowOfARequestOnlyTheGroupsKnownToBeHarmless) {
-    const std::pair<std::string, std::string> cases[] = {
-        {frame("", "OLU|Auser|Bsecret"), section("\x02\x1COLU|A****|B" + stars(6 + 4) + "\x03")},
-        // Only a tag that the exchange has is shown as one.
-        {frame("", "OLU|user|secret"), section("\x02\x1COLU|****|" + stars(6 + 4) + "\x03")},
-        {frame("2", "OPU|A1234567890|B4711"), section("\x02"
-                                                      "2\x1COPU|A1234567890|B" +
-                                                      stars(4 + 4) + "\x03")},
-        // A tax number that is no number is not known to be harmless.
-        {frame("2", "OPU|A12345x7890|B4711"), section("\x02"
-                                                      "2\x1COPU|A" +
-                                                      stars(10) + "|B" + stars(4 + 4) + "\x03")},
-        {frame("2", "OPU"), frame("2", "OPU")},
-        {frame("", "XTR|Asecret"), frame("", "XTR|Asecret")},
-        {"\x1B\xFF", "\x1B\xFF"},
-        // Bytes that only begin as a login are masked as a whole.
-        {section("\x02\x1COLU|Auser|Bsec"), "\x02\x1C" + stars(14)},
-    };
-    for (const auto& [bytes, shown] : cases) {
-        EXPECT_EQ(shownRequest(bytes), shown) << sim::readable(bytes);
-    }
-}
-
-TEST(SecretExchanges, ShowOfAReceivedFrameOnlyWhatTheDriverReadAndKnowsToBeHarmless) {
-    const std::string pairing = frame("7|SA", "0|B1|Atill-7");
-    std::string damaged = pairing;
-    damaged[damaged.size() - 2] ^= 1;
-    std::string noHeaderEnd = pairing;
-    noHeaderEnd[5] ^= 1;
-    const std::string everything = stars(12 + 4);
-    const struct {
-        std::string bytes;
-        const char* mnemonic;
-        bool answersIt;
-        std::string shown;
-    } cases[] = {
-        {pairing, "OPU", true, shownPairing("0|B1|A" + stars(6 + 4))},
-        // Not read whole, not sound, or not paired as the answer: nothing of the data is shown.
-        {damaged, "OPU", false, shownPairing(everything)},
-        {noHeaderEnd, "OPU", false, "\x02" + stars(pairing.size() - 2) + "\x03"},
-        {pairing.substr(0, 14), "OPU", false,
-         section("\x02"
-                 "7|SA\x1C") +
-             stars(8)},
-        // No error number in front, or the request itself.
-        {frame("7|SA", "Atill-7|B1"), "OPU", true, shownPairing(stars(10 + 4))},
-        {frame("7|SA", "OPU|A1234567890|B4711"), "OPU", true, shownPairing(stars(21 + 4))},
-        // Groups that are not known, or that hold no number where one is known, and what lies beyond a second FS.
-        {frame("7|SA", "0|B1x|Atill-7|Cmore"), "OPU", true, shownPairing("0|B**|A******|" + stars(5 + 4))},
-        {frame("7|SA",
-               "0|B1\x1C"
-               "Atill-7"),
-         "OPU", true, shownPairing("0|B1" + stars(8 + 4))},
-        {frame("7|SA", "0|B1|Atill-7"), "OLU", true, shownPairing("0|**|" + stars(7 + 4))},
-        {frame("7|SA", "|Atill-7"), "OPU", true, shownPairing("|A" + stars(6 + 4))},
-        // What the groups of a refusal hold is the device's, even where the answer has a number.
-        {frame("7|SA", "37|B1"), "OPU", true, shownPairing("37|B*" + stars(4))},
-        // Nothing to hide.
-        {frame("7|SA", "0"), "OLU", true, frame("7|SA", "0")},
-        {damaged, "XTR", false, damaged},
-    };
-    for (const auto& [bytes, mnemonic, answersIt, shown] : cases) {
-        EXPECT_EQ(shownAnswer(bytes, mnemonic, answersIt), shown) << sim::readable(bytes) << ' ' << mnemonic;
-    }
-    EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "OPU"), section("37|B*|*******"));
-    EXPECT_EQ(shownAnswerData(section("37|B4711"), "OPU"), section("37|B****"));
-    EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "LIT"), section("37|Bx|Ctill-7"));
-}
-
-TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameAsARequest) {
+TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameAsARequest) {
     const std::string login = frame("4", "OLU|Auser|Bsecret");
     const std::string shownLogin = section(
         "\x02"
@@ -215,7 +145,7 @@ TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEach
     };
     for (const auto& [name, sends, shown, due] : cases) {
         SCOPED_TRACE(name);
-        resetSecretExchanges();
+        resetAll();
         std::vector<std::string> shownSends;
         for (const std::string& bytes : sends) {
             shownSends.push_back(shownHostBytes(bytes));
@@ -227,13 +157,13 @@ TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEach
         }
         EXPECT_EQ(dueIds, due);
     }
-    resetSecretExchanges();
+    resetAll();
 }
 
 // Streams of logins and pairings that the host sends as they stand, whole or broken, among other bytes, cut into sends
 // at random. Their secrets are made of 'q', which nothing else holds, and of bytes that a device's reader may take for
 // the bounds of a frame or of a group.
-TEST(SecretExchanges, WhatTheHostSendsAsItStandsShowsNoByteOfASecretHoweverItIsBrokenOrCut) {
+TEST(HostBytes, WhatTheHostSendsAsItStandsShowsNoByteOfASecretHoweverItIsBrokenOrCut) {
     std::mt19937 random(38);
     const auto below = [&](size_t count) { return static_cast<size_t>(random() % count); };
     const auto secret = [&] {
@@ -256,7 +186,7 @@ TEST(SecretExchanges, WhatTheHostSendsAsItStandsShowsNoByteOfASecretHoweverItIsB
     };
     const std::string others[] = {frame("5", "XTR|Aopen"), "\x1B\x30", frame("5", "XTR|Aopen").substr(0, 6)};
     for (int round = 0; round < 20000; ++round) {
-        resetSecretExchanges();
+        resetAll();
         std::string stream;
         for (size_t part = 0, parts = 1 + below(4); part < parts; ++part) {
             stream += below(2) == 0 ? secretRequest() : others[below(std::size(others))];
@@ -278,7 +208,7 @@ TEST(SecretExchanges, WhatTheHostSendsAsItStandsShowsNoByteOfASecretHoweverItIsB
             FAIL() << readableSends << " shows as " << sim::readable(shown);
         }
     }
-    resetSecretExchanges();
+    resetAll();
 }
 
 }  // namespace
