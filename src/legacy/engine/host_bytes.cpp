@@ -10,15 +10,13 @@ namespace morw::legacy {
 namespace {
 
 /// Where the bytes of a frame that may not end whole, from its STX, stop being known to be harmless; none when all
-/// are. Those of a frame that may be the rest of a secret, or that has no header end yet, stop after the STX. Else
-/// the header is harmless, and so is the rest up to the first mnemonic after an FS that is or may become that of a
-/// secret exchange.
+/// are. Those of a frame that may be the rest of a secret stop after the STX. Else the bytes are harmless up to the
+/// first mnemonic after an FS that is or may become that of a secret exchange; a frame with no header end has none.
 std::optional<size_t> secretFrom(std::string_view begun, bool mayBeSecretRest) {
-    const size_t headerEnd = begun.find(FS, 1);
-    if (mayBeSecretRest || headerEnd == std::string_view::npos) {
+    if (mayBeSecretRest) {
         return std::min<size_t>(1, begun.size());
     }
-    for (size_t fs = headerEnd; fs != std::string_view::npos; fs = begun.find(FS, fs + 1)) {
+    for (size_t fs = begun.find(FS, 1); fs != std::string_view::npos; fs = begun.find(FS, fs + 1)) {
         if (mayBeginSecretRequest(begun.substr(fs + 1))) {
             return fs + 1;
         }
@@ -58,7 +56,7 @@ private:
         if (frame_) {
             // The device drops a frame that another begins before it has ended, and the new one may be its rest.
             showBegun(shown);
-            mayBeSecretRest = secretFrom(frame_->bytes(), mayBeSecretRest_).has_value();
+            mayBeSecretRest = anyMasked();
         }
         releaseLetters(shown);
         frame_.emplace();
@@ -73,12 +71,20 @@ private:
         const size_t kept = frame_->bytes().size();
         const bool ended = frame_->add(byte);
         if (frame_->bytes().size() == kept) {
-            // Longer than any frame that the device takes: the byte is not kept, and shows as the frame's start does.
+            // Longer than any frame that the device takes: the byte is not kept. It is masked as the frame's start is,
+            // and else watched as a byte outside frames is.
             showBegun(shown);
             if (!restMasked_) {
                 restMasked_ = secretFrom(frame_->bytes(), mayBeSecretRest_).has_value();
             }
-            shown += ended || !*restMasked_ ? byte : maskedByte;
+            if (ended) {
+                releaseLetters(shown);
+                shown += byte;
+            } else if (*restMasked_) {
+                shown += maskedByte;
+            } else {
+                restMasked_ = watchForMnemonic(byte, shown);
+            }
         }
         if (ended) {
             endFrame(shown);
@@ -95,28 +101,36 @@ private:
         }
         noteHostFrame(bytes);
         // The rest of a frame that the device would not take may follow it.
-        maskLeft_ = !whole && secretFrom(bytes, mayBeSecretRest_) ? FrameAssembler::longestFrame : 0;
+        maskLeft_ = !whole && anyMasked() ? FrameAssembler::longestFrame : 0;
         frame_.reset();
     }
+
+    /// Whether the log was given '*' for any byte of the frame begun.
+    bool anyMasked() const { return restMasked_.value_or(false) || secretFrom(frame_->bytes(), mayBeSecretRest_); }
 
     void addOutside(char byte, std::string& shown) {
         if (maskLeft_ > 0) {
             --maskLeft_;
             shown += maskedByte;
-            return;
+        } else if (watchForMnemonic(byte, shown)) {
+            maskLeft_ = FrameAssembler::longestFrame;
         }
+    }
+
+    /// Shows a byte that no frame keeps, or holds it back while it and the letters before it, after an FS, may still
+    /// begin a secret exchange's mnemonic. True once they do: then they show as '*', and so must what follows.
+    bool watchForMnemonic(char byte, std::string& shown) {
         if (letters_) {
             std::string letters = *letters_ + byte;
             if (!secretMnemonicBegunBy(letters).empty()) {
                 // A secret request that the host sent without its STX, or the rest of one.
                 shown.append(letters.size() - lettersShown_, maskedByte);
                 letters_.reset();
-                maskLeft_ = FrameAssembler::longestFrame;
-                return;
+                return true;
             }
             if (mayBeginSecretRequest(letters)) {
                 letters_ = std::move(letters);
-                return;
+                return false;
             }
             releaseLetters(shown);
         }
@@ -125,6 +139,7 @@ private:
             letters_.emplace();
             lettersShown_ = 0;
         }
+        return false;
     }
 
     /// Shows the bytes of the frame begun that have not been shown yet.
@@ -137,7 +152,7 @@ private:
         }
     }
 
-    /// Shows the letters held after an FS outside frames, which turned out to begin no secret exchange's mnemonic.
+    /// Shows the letters held after an FS, which turned out to begin no secret exchange's mnemonic.
     void releaseLetters(std::string& shown) {
         if (letters_) {
             shown.append(*letters_, lettersShown_);
@@ -151,9 +166,11 @@ private:
     bool mayBeSecretRest_ = false;
     /// How many of its bytes the log has been given, in earlier sends.
     size_t shownCount_ = 0;
-    /// Once it runs past the longest frame, whether the bytes that are not kept are masked.
+    /// Once it runs past the longest frame, whether the bytes that are not kept are masked: from the bound on when its
+    /// start is, else from a secret exchange's mnemonic on.
     std::optional<bool> restMasked_;
-    /// Outside frames, the letters after an FS while they may still begin a secret exchange's mnemonic.
+    /// Outside frames and past the longest frame, the letters after an FS while they may still begin a secret
+    /// exchange's mnemonic.
     std::optional<std::string> letters_;
     /// How many of them the log has been given, masked, in earlier sends.
     size_t lettersShown_ = 0;

@@ -1,5 +1,6 @@
 #include "legacy/engine/host_bytes.hpp"
 
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -61,11 +62,18 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
     };
     const std::string longestLogin = loginOfLength(1024);
     const std::string cutLogin = loginOfLength(1025);
+    const std::string longHarmless = harmless.substr(0, harmless.find("open")) + std::string(1100, 'x');
+    // A byte command whose parameters hold an STX and then an ETX, which make a frame without a header end.
+    const std::string byteCommand = "\x1B\x06\x02\x01\x03";
+    std::string everyByte;
+    for (int value = 0; value < 256; ++value) {
+        everyByte += static_cast<char>(value);
+    }
     const struct {
         const char* name;
         std::vector<std::string> sends;
         std::vector<std::string> shown;
-        std::vector<uint32_t> due;
+        std::vector<std::optional<uint32_t>> due;
     } cases[] = {
         {"a byte after the frame", {login + "\r"}, {shownLogin + "\r"}, {4}},
         {"byte commands around the frame",
@@ -111,6 +119,18 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
           stars(longestLogin.size() - 15) + "\x03"},
          {4}},
         {"a login a byte longer", {cutLogin}, {cutLogin.substr(0, 3) + stars(cutLogin.size() - 4) + "\x03"}, {4}},
+        // Bytes that are not kept are watched as those outside frames are, and what follows a mask is masked too.
+        {"a login past the longest frame of a harmless one",
+         {longHarmless + section("\x1COLU|Auser|Bsec\x03ret")},
+         {longHarmless + "\x1C" + stars(14) + "\x03***"},
+         {}},
+        // A frame without a header end holds no mnemonic.
+        {"a byte command holding an STX and then an ETX", {byteCommand}, {byteCommand}, {}},
+        {"the same, and then another byte command",
+         {byteCommand, "\x1B\x30\x1B\x31"},
+         {byteCommand, "\x1B\x30\x1B\x31"},
+         {}},
+        {"every byte value", {everyByte}, {everyByte}, {}},
         // What the device does not take as a frame is masked from where a secret may begin, and so is its rest.
         {"a login without its STX", {login.substr(1)}, {login.substr(1, 2) + stars(login.size() - 3)}, {}},
         {"the mnemonic's first letters at the end of a send, without the STX",
@@ -143,21 +163,25 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
          {status.substr(0, mnemonic) + "*", "M", status.substr(mnemonic + 2)},
          {}},
     };
+    const LinkAddress link{.tcp = true, .host = "192.168.1.20", .tcpPort = 4001};
     for (const auto& [name, sends, shown, due] : cases) {
         SCOPED_TRACE(name);
         resetAll();
+        OpenedLinkAddress = link;
         std::vector<std::string> shownSends;
         for (const std::string& bytes : sends) {
             shownSends.push_back(shownHostBytes(bytes));
         }
         EXPECT_EQ(shownSends, shown);
-        std::vector<uint32_t> dueIds;
+        std::vector<std::optional<uint32_t>> dueIds;
         for (const SecretExchangeDue& exchange : SecretExchangesDue) {
             dueIds.push_back(exchange.commandId);
+            EXPECT_EQ(exchange.link, link) << "due on the link that it was sent on";
         }
         EXPECT_EQ(dueIds, due);
     }
     resetAll();
+    OpenedLinkAddress = {};
 }
 
 // Streams of logins and pairings that the host sends as they stand, whole or broken, among other bytes, cut into sends
@@ -184,7 +208,8 @@ TEST(HostBytes, WhatTheHostSendsAsItStandsShowsNoByteOfASecretHoweverItIsBrokenO
         }
         return below(3) == 0 ? bytes.substr(1) : bytes;  // the STX lost
     };
-    const std::string others[] = {frame("5", "XTR|Aopen"), "\x1B\x30", frame("5", "XTR|Aopen").substr(0, 6)};
+    const std::string others[] = {frame("5", "XTR|Aopen"), "\x1B\x30", frame("5", "XTR|Aopen").substr(0, 6),
+                                  "\x1B\x06\x02\x01\x03"};
     for (int round = 0; round < 20000; ++round) {
         resetAll();
         std::string stream;
