@@ -35,7 +35,8 @@ LinkAddress openedAddress() {
         NetworkAdapterInUse || (isSerialLink() && LegacyMultiplexerMode != MultiplexerMode::None);
     const uint8_t channel = choosesDevice ? LegacyDeviceAddress : 0;
     if (openedKind == LinkKind::Tcp) {
-        return {.tcp = true, .host = LegacyHostName, .tcpPort = LegacyTcpPort, .channel = channel};
+        return {
+            .tcp = true, .host = LegacyHostName, .tcpPort = static_cast<uint16_t>(LegacyTcpPort), .channel = channel};
     }
     return {.portNumber = LegacyPortNumber, .channel = channel};
 }

@@ -17,9 +17,9 @@ inline bool LegacyLinkOpen = false;
 struct LinkAddress {
     bool tcp = false;
     uint8_t portNumber = 0;
-    /// The dotted address.
+    /// The dotted address, and the port that the connection uses.
     std::string host;
-    int32_t tcpPort = 0;
+    uint16_t tcpPort = 0;
     /// 0 where nothing chooses a device.
     uint8_t channel = 0;
 

@@ -19,10 +19,20 @@ bool dueOnThisLink() {
     return std::ranges::any_of(SecretExchangesDue, onThisLink);
 }
 
-/// The exchange due on this link whose request has `commandId`.
-std::vector<SecretExchangeDue>::iterator dueOnThisLink(uint32_t commandId) {
+using Due = std::vector<SecretExchangeDue>::const_iterator;
+
+/// The exchange due on this link whose request bore `commandId`.
+Due dueOnThisLink(uint32_t commandId) {
     return std::ranges::find_if(SecretExchangesDue, [&](const SecretExchangeDue& due) {
         return due.commandId == commandId && onThisLink(due);
+    });
+}
+
+/// The same, or else the first due on this link whose number is not known.
+Due dueOnThisLinkThatMayBe(uint32_t commandId) {
+    const Due due = dueOnThisLink(commandId);
+    return due != SecretExchangesDue.end() ? due : std::ranges::find_if(SecretExchangesDue, [](const auto& other) {
+        return !other.commandId && onThisLink(other);
     });
 }
 
@@ -30,38 +40,63 @@ bool isLatestRequestOnThisLink(uint32_t commandId) {
     return LatestRequest.commandId == commandId && LatestRequest.link == OpenedLinkAddress;
 }
 
-/// Ends the exchanges on this link that an answer to `commandId` shows to be over: those before it, and all of them
-/// when it answers the latest request. That of its own number stays, since the device may send its answer again.
+/// Ends the exchanges on this link that an answer to `commandId` shows to be over: those whose requests went before
+/// the secret request of that number, or else before the latest request when it answers that. Its own stays, since
+/// the device may send its answer again.
 void endAnswered(uint32_t commandId) {
-    const auto answered = dueOnThisLink(commandId);
-    if (answered != SecretExchangesDue.end()) {
-        SecretExchangesDue.erase(std::remove_if(SecretExchangesDue.begin(), answered, onThisLink), answered);
-    } else if (isLatestRequestOnThisLink(commandId)) {
-        std::erase_if(SecretExchangesDue, onThisLink);
+    const Due answered = dueOnThisLink(commandId);
+    const std::optional<uint64_t> order = answered != SecretExchangesDue.end()   ? answered->order
+                                          : isLatestRequestOnThisLink(commandId) ? std::optional(LatestRequest.order)
+                                                                                 : std::nullopt;
+    if (order) {
+        std::erase_if(SecretExchangesDue,
+                      [&](const SecretExchangeDue& due) { return due.order < *order && onThisLink(due); });
     }
 }
 
 /// The secret exchange that a whole frame which the driver would not take as sound may still be a request of, with
-/// the command id that its header gives.
+/// the command id that its header gives, when the driver can read it.
 std::optional<SecretExchangeDue> secretRequestIn(std::string_view bytes) {
     const size_t headerEnd = bytes.find(FS, 1);
     if (headerEnd == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view mnemonic = secretMnemonicBegunBy(bytes.substr(headerEnd + 1));
-    const std::string_view idText = TextSplitter(bytes.substr(1, headerEnd - 1), GS).nextOrEmpty();
-    const std::optional<uint32_t> commandId = idText.empty() ? 1 : readUnsignedText(idText);
-    if (mnemonic.empty() || !commandId) {
+    if (mnemonic.empty()) {
         return std::nullopt;
     }
-    return SecretExchangeDue{*commandId, mnemonic, OpenedLinkAddress};
+    const std::string_view idText = TextSplitter(bytes.substr(1, headerEnd - 1), GS).nextOrEmpty();
+    return SecretExchangeDue{idText.empty() ? 1 : readUnsignedText(idText), mnemonic, OpenedLinkAddress};
 }
 
-void noteSecretExchangeDue(const SecretExchangeDue& due) {
-    if (SecretExchangesDue.size() == mostSecretExchangesDue) {
-        SecretExchangesDue.erase(SecretExchangesDue.begin());
+size_t dueOn(const LinkAddress& link) {
+    return static_cast<size_t>(
+        std::ranges::count_if(SecretExchangesDue, [&](const SecretExchangeDue& due) { return due.link == link; }));
+}
+
+/// The link whose oldest exchange due a new one on `link` pushes out, when one must go.
+std::optional<LinkAddress> linkToMakeRoomOn(const LinkAddress& link) {
+    if (dueOn(link) == mostSecretExchangesDue) {
+        return link;
     }
-    SecretExchangesDue.push_back(due);
+    if (SecretExchangesDue.size() < mostSecretExchangesDueInAll) {
+        return std::nullopt;
+    }
+    const LinkAddress* fullest = &link;
+    for (const SecretExchangeDue& due : SecretExchangesDue) {
+        if (dueOn(due.link) > dueOn(*fullest)) {
+            fullest = &due.link;
+        }
+    }
+    return *fullest;
+}
+
+void noteSecretExchangeDue(SecretExchangeDue due) {
+    if (const std::optional<LinkAddress> link = linkToMakeRoomOn(due.link)) {
+        SecretExchangesDue.erase(std::ranges::find(SecretExchangesDue, *link, &SecretExchangeDue::link));
+    }
+    due.order = RequestsNoted;
+    SecretExchangesDue.push_back(std::move(due));
 }
 
 }  // namespace
@@ -70,13 +105,14 @@ void noteHostFrame(std::string_view bytes) {
     TFraMe request;
     if (decodeFrame(bytes, request).code == MORWICK_OK) {
         noteRequestSent(request);
-    } else if (const std::optional<SecretExchangeDue> due = secretRequestIn(bytes)) {
-        noteSecretExchangeDue(*due);
+    } else if (std::optional<SecretExchangeDue> due = secretRequestIn(bytes)) {
+        ++RequestsNoted;
+        noteSecretExchangeDue(std::move(*due));
     }
 }
 
 void noteRequestSent(const TFraMe& request) {
-    LatestRequest = {request.header.command_id.value, OpenedLinkAddress};
+    LatestRequest = {request.header.command_id.value, OpenedLinkAddress, ++RequestsNoted};
     const std::string_view mnemonic = secretMnemonicOf(TextSplitter(request.data.text, GS).nextOrEmpty());
     if (!mnemonic.empty()) {
         noteSecretExchangeDue({LatestRequest.commandId, mnemonic, OpenedLinkAddress});
@@ -92,7 +128,7 @@ std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {
     }
     const uint32_t commandId = sound->header.command_id.value;
     const bool isAnswer = isAnswerDirection(sound->header.direction.text);
-    const auto due = dueOnThisLink(commandId);
+    const Due due = dueOnThisLinkThatMayBe(commandId);
     // Beside the frames of a secret exchange, only the answer to the latest request, which has none, is known.
     std::string shown = due != SecretExchangesDue.end()                    ? shownAnswer(bytes, due->mnemonic, isAnswer)
                         : isAnswer && isLatestRequestOnThisLink(commandId) ? std::string(bytes)
@@ -114,6 +150,7 @@ void noteByteAnswerReceived() {
 void resetSecretExchanges() {
     SecretExchangesDue.clear();
     LatestRequest = {};
+    RequestsNoted = 0;
 }
 
 }  // namespace morw::legacy

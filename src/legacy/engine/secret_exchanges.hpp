@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,27 +25,37 @@ namespace morw::legacy {
 // connection to that address, before that to its first request, which then ends them.
 
 struct SecretExchangeDue {
-    uint32_t commandId = 0;
+    /// None where the request bore a number that the driver cannot read: any answer may carry what a device read.
+    std::optional<uint32_t> commandId;
     std::string_view mnemonic;
     LinkAddress link;
+    /// Where its request comes among all requests noted.
+    uint64_t order = 0;
 };
-/// In the order of their requests. A device that answers nothing leaves no more than this many, the oldest going.
+/// In the order of their requests. A device that answers nothing leaves no more than this many on its link: a new one
+/// pushes out the oldest there.
 inline constexpr size_t mostSecretExchangesDue = 16;
+/// However many links the host opens, the book holds no more than this many. When it is full, a new one pushes out
+/// the oldest of the link that has the most, its own where that has as many.
+inline constexpr size_t mostSecretExchangesDueInAll = 16 * mostSecretExchangesDue;
 inline std::vector<SecretExchangeDue> SecretExchangesDue;
 
 /// The latest request written, secret or not.
 struct RequestSent {
     uint32_t commandId = 0;
     LinkAddress link;
+    uint64_t order = 0;
 };
 inline RequestSent LatestRequest;
+/// How many requests have been noted.
+inline uint64_t RequestsNoted = 0;
 
 /// Notes a request that has gone, or may have gone, to the device.
 void noteRequestSent(const TFraMe& request);
 
 /// Notes a whole frame that the host sent as it stands as a request when the checks of an answer would take it, and
-/// as a secret exchange due when they would not but it begins like a secret request and its header gives a number: a
-/// device may take what those checks refuse.
+/// as a secret exchange due when they would not but it begins like a secret request: a device may take what those
+/// checks refuse, and read a number that the driver cannot.
 void noteHostFrame(std::string_view bytes);
 
 /// A frame that the engine received, as a log may show it. `sound` is the frame taken apart when it was read whole

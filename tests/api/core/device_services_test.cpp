@@ -1,5 +1,6 @@
 #include "api/api_fixture.hpp"
 #include "legacy/engine/byte_trace.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/files/batch/trace_file.hpp"
 #include "morwick/legacy.hpp"
 
@@ -172,6 +173,34 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         EXPECT_THAT(withoutSpacing(logText()), HasSubstr(otherData)) << "the other register's answer";
         connectAgain();
     };
+    // Another register is left with more logins unanswered than the book keeps on a link, typed or sent as they
+    // stand in one send.
+    const auto loginsElsewhere = [&](bool typed) {
+        return [&, typed] {
+            EXPECT_EQ(connectTo(otherServer), 0);
+            std::string logins;
+            for (size_t count = 0; count < morw::legacy::mostSecretExchangesDue; ++count) {
+                other.next("OLU", sim::silence());
+                if (typed) {
+                    EXPECT_EQ(UserLogin(user.c_str(), password.c_str()), timeout);
+                } else {
+                    logins += sim::frame(std::to_string(count + 1), "OLU|A" + user + "|B" + password);
+                }
+            }
+            if (!typed) {
+                logins.insert(0, 1, '-');
+                EXPECT_TRUE(PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(logins.data()),
+                                              static_cast<unsigned>(logins.size() - 1)));
+            }
+            connectAgain();
+        };
+    };
+    // The same register, reached through its port plus 65536, which the connection takes as the port.
+    const auto connectThroughPortPlus65536 = [&] {
+        EXPECT_EQ(GetParam() == sim::Link::Tcp ? CommunicationInit2(sim::Server::address, server->tcpPort() + 65536, 5)
+                                               : reconnect(),
+                  0);
+    };
     // The pairing as a host may send it as it stands, with a number of its own, and a request without a secret.
     const std::string pairingRequest = "OPU|A1234567890|B" + code;
     const std::string pairing = sim::frame("77", pairingRequest);
@@ -266,6 +295,24 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          lateAnswer(good),
          visitOther},
+        {"after the time-out, once another register has been sent logins as they stand",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer(good),
+         loginsElsewhere(false)},
+        {"after the time-out, once another register has timed out on logins",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer(good),
+         loginsElsewhere(true)},
+        {"after the time-out, once connected through the port plus 65536",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer(good),
+         connectThroughPortPlus65536},
         {"sent as it stands, with a byte after it", answer(good), 0, {}, {}, {}, {pairing + "\r"}, {pairingRequest}},
         {"sent as it stands, in pieces, the code alone in one",
          answer(good),
@@ -291,6 +338,23 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          {pairing + harmless},
          {pairingRequest, "XYZ|A1"}},
+        // A device reads 7, and a number of its own from one wider than 32 bits, and answers that.
+        {"sent as it stands, with a number that is no number",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {sim::frame("7x", pairingRequest)},
+         {pairingRequest}},
+        {"sent as it stands, with a number wider than 32 bits",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {sim::frame("4294967296", pairingRequest)},
+         {pairingRequest}},
         {"a login sent as it stands, without its STX", answer(good), 0, {}, {}, {}, {rawLoginWithoutStx}},
         {"a login sent as it stands, without its STX, the first send ending in the first letters of its mnemonic",
          answer(good),
@@ -370,9 +434,15 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
             EXPECT_THAT(trace, HasSubstr("PC < ")) << "the trace is on";
             std::filesystem::remove(home / "trace.txt");
 
+            // A row that sends no pairing has only the secrets of its login to give away.
+            const bool pairs = pieces.empty() || std::ranges::any_of(pieces, [](const std::string& piece) {
+                                   return piece.find("OPU") != std::string::npos;
+                               });
+            const auto secrets = pairs ? std::vector<std::string_view>{login, digitLogin, code, user, password}
+                                       : std::vector<std::string_view>{user, password, before, after};
             for (const std::string& shown : {logText(), console, trace}) {
                 EXPECT_THAT(shown, Not(HasSubstr(login)));
-                for (const std::string_view secret : {login, digitLogin, code, user, password, before, after}) {
+                for (const std::string_view secret : secrets) {
                     for (const std::string& form : formsOf(secret)) {
                         EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
                     }

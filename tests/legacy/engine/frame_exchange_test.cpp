@@ -16,8 +16,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The command ids of the secret exchanges due, in their order.
-std::vector<uint32_t> dueIds() {
-    std::vector<uint32_t> ids;
+std::vector<std::optional<uint32_t>> dueIds() {
+    std::vector<std::optional<uint32_t>> ids;
     for (const SecretExchangeDue& due : SecretExchangesDue) {
         ids.push_back(due.commandId);
     }

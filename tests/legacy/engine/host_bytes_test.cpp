@@ -69,6 +69,9 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
     for (int value = 0; value < 256; ++value) {
         everyByte += static_cast<char>(value);
     }
+    const auto shownPairingNumbered = [](std::string_view number) {
+        return section("\x02" + std::string(number) + "\x1COPU|A1234567890|B") + stars(4 + 4) + "\x03";
+    };
     const struct {
         const char* name;
         std::vector<std::string> sends;
@@ -157,6 +160,15 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
          {innerEtx.substr(0, etx + 1), innerEtx.substr(etx + 1) + "\x1B\x30"},
          {innerEtx.substr(0, 3) + stars(etx - 3) + "\x03", stars(innerEtx.size() - etx - 1 + 2)},
          {4}},
+        // A device may read a number of its own from a header that the driver cannot read: any answer may carry it.
+        {"a pairing whose number is no number",
+         {frame("7x", "OPU|A1234567890|B4711")},
+         {shownPairingNumbered("7x")},
+         {std::nullopt}},
+        {"a pairing whose number is wider than 32 bits",
+         {frame("4294967296", "OPU|A1234567890|B4711")},
+         {shownPairingNumbered("4294967296")},
+         {std::nullopt}},
         // Once the mnemonic is known to be harmless, the bytes that follow show as they are.
         {"a harmless frame in pieces",
          {status.substr(0, mnemonic + 1), status.substr(mnemonic + 1, 1), status.substr(mnemonic + 2)},
