@@ -16,13 +16,15 @@
 
 namespace morw::legacy {
 
-// One is due from the moment its request goes out until the device, on the same link, answers a later secret request
-// or the latest request with a text frame, or gives the whole answer of a byte command. Its own answer ends those
-// before it but not itself, for the device may send that answer again. The device takes one request at a time, so once
-// it has answered a later one, an earlier answer is no longer on its way. An answer on another link says nothing of
-// them: that may be another device. A link that closes ends none: on a serial line, behind a multiplexer and behind a
-// network-to-serial adapter the same device may still be at the other end, and its answer may come on the next
-// connection to that address, before that to its first request, which then ends them.
+// One is due from the moment its request goes out until the device, on the same link, answers a later secret request,
+// or the latest request once that went after it, with a text frame, or gives the whole answer of a byte command. Its
+// own answer ends those before it but not itself, for the device may send that answer again. The device takes one
+// request at a time, so once it has answered a later one, an earlier answer is no longer on its way. An answer on
+// another link says nothing of them: that may be another device. A link that closes ends none: on a serial line,
+// behind a multiplexer and behind a network-to-serial adapter the same device may still be at the other end, and its
+// answer may come on the next connection to that address, before that to its first request, which then ends them.
+// One whose number the driver could not read may be answered with any number, so every frame on its link is shown as
+// its answer may be.
 
 struct SecretExchangeDue {
     /// None where the request bore a number that the driver cannot read: any answer may carry what a device read.
