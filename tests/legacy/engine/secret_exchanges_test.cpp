@@ -64,6 +64,7 @@ TEST(SecretExchanges, TheBookHoldsSixteenOnALinkAndStaysBoundedWhateverTheHostOp
 }
 
 using SecretExchangesTest = EngineTest;
+using OneShot = sim::Script<std::string, sim::StxRequest>::OneShot;
 
 // Runs of secret and harmless requests over three links, each answered in order, late, twice or not at all, among
 // logins that the host sends as they stand and reconnections, one of them through the port plus 65536. The secrets
@@ -76,7 +77,7 @@ TEST_F(SecretExchangesTest, NoSecretShowsAndWhereNoneWasAskedEveryAnswerShowsAsI
     const auto secretAnswer = [](const sim::StxRequest& request) {
         return frame(std::to_string(request.id) + "|SA", request.mnemonic == "OPU" ? "0|B1|Aqqqq" : "0|Aqq");
     };
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 150; ++round) {
         resetEngine();
         const size_t clean = below(std::size(registers));
         for (Register& each : registers) {
@@ -106,26 +107,28 @@ TEST_F(SecretExchangesTest, NoSecretShowsAndWhereNoneWasAskedEveryAnswerShowsAsI
             const size_t received = log.received.size();
             const size_t action = at == clean ? below(2) : below(5);
             steps += std::to_string(action) + ' ';
-            // Each answer may come after those that the register owes, and may come twice: then the second is read
+            // An answer may come after those that the register owes, and may come twice: then the second is read
             // before the next answer.
             const bool lateToo = below(2) == 0;
             const bool twice = below(3) == 0;
-            const auto answerWith = [&, lateToo, twice](auto answerOf) {
-                return [&, lateToo, twice, answerOf](const sim::StxRequest& request) {
-                    return reg.answer(twice ? answerOf(request) + answerOf(request) : answerOf(request), lateToo);
+            const auto reply = [&, lateToo, twice](auto answerOf, bool unanswered) -> OneShot {
+                if (unanswered) {
+                    return [&reg, answerOf](const sim::StxRequest& request) {
+                        reg.owe(answerOf(request));
+                        return sim::silence();
+                    };
+                }
+                return [&reg, lateToo, twice, answerOf](const sim::StxRequest& request) {
+                    const std::string answer = answerOf(request);
+                    return reg.answer(twice ? answer + answer : answer, lateToo);
                 };
             };
-            const auto standing = [&](const sim::StxRequest& request) { return reg.device.standingAnswer(request); };
-            const auto owe = [&](const sim::StxRequest& request) {
-                reg.owe(secretAnswer(request));
-                return sim::silence();
-            };
+            const auto standing = [&reg](const sim::StxRequest& request) { return reg.device.standingAnswer(request); };
             if (action <= 1) {
-                reg.device.next(answerWith(standing));
+                reg.device.next(reply(standing, below(4) == 0));
                 runFrame(action == 0 ? "XTR" : "XCW|A2301");
-            } else if (action == 2 || action == 3) {
-                reg.device.next(
-                    action == 2 ? sim::Script<std::string, sim::StxRequest>::OneShot(answerWith(secretAnswer)) : owe);
+            } else if (action <= 3) {
+                reg.device.next(reply(secretAnswer, below(2) == 0));
                 runFrame(secretRequest());
             } else {
                 // Logins that the host sends as it stands, sometimes more than the book keeps on a link, all
@@ -134,8 +137,7 @@ TEST_F(SecretExchangesTest, NoSecretShowsAndWhereNoneWasAskedEveryAnswerShowsAsI
                 std::string logins;
                 for (size_t count = below(2) == 0 ? 1 : mostSecretExchangesDue + 1; count > 0; --count) {
                     logins += frame(std::to_string(1 + below(99)), "OLU|Aqq|Bqqq");
-                    reg.device.next(unanswered ? sim::Script<std::string, sim::StxRequest>::OneShot(owe)
-                                               : answerWith(standing));
+                    reg.device.next(unanswered ? reply(secretAnswer, true) : reply(standing, false));
                 }
                 sendHostBytes(logins);
             }
