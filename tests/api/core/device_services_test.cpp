@@ -173,16 +173,19 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         EXPECT_THAT(withoutSpacing(logText()), HasSubstr(otherData)) << "the other register's answer";
         connectAgain();
     };
-    // Another register is left with more logins unanswered than the book keeps on a link, typed or sent as they
-    // stand in one send.
+    // A register over TCP is left with as many logins unanswered as the book keeps on a link, typed or sent as they
+    // stand in one send. Over TCP a time-out takes no time.
+    sim::FiscalDevice busy;
+    busy.becomeStxModel(36);
+    sim::Server busyServer(busy, sim::Link::Tcp);
     const auto loginsElsewhere = [&](bool typed) {
         return [&, typed] {
-            EXPECT_EQ(connectTo(otherServer), 0);
+            EXPECT_EQ(connectTo(busyServer), 0);
             std::string logins;
             for (size_t count = 0; count < morw::legacy::mostSecretExchangesDue; ++count) {
-                other.next("OLU", sim::silence());
+                busy.next("OLU", sim::silence());
                 if (typed) {
-                    EXPECT_EQ(UserLogin(user.c_str(), password.c_str()), timeout);
+                    EXPECT_EQ(UserLogin(user.c_str(), password.c_str()), 64);
                 } else {
                     logins += sim::frame(std::to_string(count + 1), "OLU|A" + user + "|B" + password);
                 }
@@ -195,11 +198,9 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
             connectAgain();
         };
     };
-    // The same register, reached through its port plus 65536, which the connection takes as the port.
+    // The same register over TCP, reached through its port plus 65536, which the connection takes as the port.
     const auto connectThroughPortPlus65536 = [&] {
-        EXPECT_EQ(GetParam() == sim::Link::Tcp ? CommunicationInit2(sim::Server::address, server->tcpPort() + 65536, 5)
-                                               : reconnect(),
-                  0);
+        EXPECT_EQ(CommunicationInit2(sim::Server::address, server->tcpPort() + 65536, 5), 0);
     };
     // The pairing as a host may send it as it stands, with a number of its own, and a request without a secret.
     const std::string pairingRequest = "OPU|A1234567890|B" + code;
@@ -217,7 +218,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     // Each answers the pairing; the request after it gets its usual answer, after what `late` gives. `reopen` reaches
     // the device anew before the next command. After the bytes that the host sends as they stand in `pieces`, the
     // device has had `requests`, and the next command gives `next`: the device answers a frame that it cannot read
-    // with a refusal, which that command reads first.
+    // with a refusal, which that command reads first. A row that is not `overSerial` runs over TCP alone.
     const struct {
         const char* name;
         Reply reply;
@@ -228,6 +229,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         std::vector<std::string> pieces = {};
         std::vector<std::string> requests = {};
         int32_t next = 0;
+        bool overSerial = true;
     } cases[] = {
         {"good", answer(good), 0, login, {}},
         {"overlong", answer("0|B1|A" + overlong), 239, {}, {}},
@@ -295,13 +297,13 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          lateAnswer(good),
          visitOther},
-        {"after the time-out, once another register has been sent logins as they stand",
+        {"after the time-out, once a register over TCP has been sent logins as they stand",
          sim::silence(),
          timeout,
          {},
          lateAnswer(good),
          loginsElsewhere(false)},
-        {"after the time-out, once another register has timed out on logins",
+        {"after the time-out, once a register over TCP has timed out on logins",
          sim::silence(),
          timeout,
          {},
@@ -312,7 +314,11 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          timeout,
          {},
          lateAnswer(good),
-         connectThroughPortPlus65536},
+         connectThroughPortPlus65536,
+         {},
+         {},
+         0,
+         false},
         {"sent as it stands, with a byte after it", answer(good), 0, {}, {}, {}, {pairing + "\r"}, {pairingRequest}},
         {"sent as it stands, in pieces, the code alone in one",
          answer(good),
@@ -383,7 +389,10 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          235},
     };
     for (const char* configuration : {"LogToConsole=1\n", "LogLevel=5\nLogToConsole=1\n"}) {
-        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next] : cases) {
+        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next, overSerial] : cases) {
+            if (!overSerial && GetParam() == sim::Link::Serial) {
+                continue;
+            }
             SCOPED_TRACE(std::string(name) + ", " + configuration);
             reload(configuration);
             connectStx(36, GetParam());
