@@ -218,7 +218,8 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     // Each answers the pairing; the request after it gets its usual answer, after what `late` gives. `reopen` reaches
     // the device anew before the next command. After the bytes that the host sends as they stand in `pieces`, the
     // device has had `requests`, and the next command gives `next`: the device answers a frame that it cannot read
-    // with a refusal, which that command reads first. A row that is not `overSerial` runs over TCP alone.
+    // with a refusal, which that command reads first. A row that is not `overSerial` runs over TCP alone: on the serial
+    // line of the other system, each time-out takes its whole time.
     const struct {
         const char* name;
         Reply reply;
@@ -302,13 +303,21 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          timeout,
          {},
          lateAnswer(good),
-         loginsElsewhere(false)},
+         loginsElsewhere(false),
+         {},
+         {},
+         0,
+         false},
         {"after the time-out, once a register over TCP has timed out on logins",
          sim::silence(),
          timeout,
          {},
          lateAnswer(good),
-         loginsElsewhere(true)},
+         loginsElsewhere(true),
+         {},
+         {},
+         0,
+         false},
         {"after the time-out, once connected through the port plus 65536",
          sim::silence(),
          timeout,

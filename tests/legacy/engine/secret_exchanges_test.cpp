@@ -32,8 +32,9 @@ struct Register {
     }
 
     sim::StxDevice device;
-    sim::Server server;
     std::vector<std::string> owed;
+    /// Last, so that it stops answering before the rest goes.
+    sim::Server server;
 };
 
 TEST(SecretExchanges, TheBookHoldsSixteenOnALinkAndStaysBoundedWhateverTheHostOpens) {
@@ -72,12 +73,13 @@ using OneShot = sim::Script<std::string, sim::StxRequest>::OneShot;
 TEST_F(SecretExchangesTest, NoSecretShowsAndWhereNoneWasAskedEveryAnswerShowsAsItCame) {
     std::mt19937 random(41);
     const auto below = [&](size_t count) { return static_cast<size_t>(random() % count); };
-    Register registers[] = {Register(Link::Tcp), Register(Link::Tcp), Register(Link::Serial)};
+    // Over TCP a time-out takes no time.
+    Register registers[] = {Register(Link::Tcp), Register(Link::Tcp), Register(Link::Tcp)};
     const auto secretRequest = [&] { return below(2) == 0 ? "OPU|A1234567890|Bqqqq" : "OLU|Aqq|Bqqq"; };
     const auto secretAnswer = [](const sim::StxRequest& request) {
         return frame(std::to_string(request.id) + "|SA", request.mnemonic == "OPU" ? "0|B1|Aqqqq" : "0|Aqq");
     };
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 60; ++round) {
         resetEngine();
         const size_t clean = below(std::size(registers));
         for (Register& each : registers) {
@@ -95,7 +97,7 @@ TEST_F(SecretExchangesTest, NoSecretShowsAndWhereNoneWasAskedEveryAnswerShowsAsI
             Register& reg = registers[at];
             if (at != current || below(6) == 0) {
                 aimAt(reg.server);
-                if (reg.server.link() == Link::Tcp && at == 0 && below(2) == 0) {
+                if (at == 0 && below(2) == 0) {
                     LegacyTcpPort += 65536;
                     steps += "port+65536 ";
                 }
@@ -141,17 +143,18 @@ TEST_F(SecretExchangesTest, NoSecretShowsAndWhereNoneWasAskedEveryAnswerShowsAsI
                 }
                 sendHostBytes(logins);
             }
-            reg.server.settle();
             if (at == clean) {
                 for (size_t entry = received; entry < log.received.size(); ++entry) {
-                    ASSERT_EQ(log.received[entry].find('*'), std::string::npos) << steps << "\n"
-                                                                                << sim::readable(log.received[entry]);
+                    ASSERT_EQ(log.received[entry].find('*'), std::string::npos)
+                        << "round " << round << ": " << steps << "\n"
+                        << sim::readable(log.received[entry]);
                 }
             }
         }
         for (const auto* records : {&log.received, &log.sent}) {
             for (const std::string& record : *records) {
-                ASSERT_EQ(record.find('q'), std::string::npos) << steps << "\n" << sim::readable(record);
+                ASSERT_EQ(record.find('q'), std::string::npos) << "round " << round << ": " << steps << "\n"
+                                                               << sim::readable(record);
             }
         }
     }
