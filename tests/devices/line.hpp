@@ -45,8 +45,8 @@ private:
     std::atomic<bool> sending_ = false;
 };
 
-/// Listens on loopback (port 0: any free one) and serves one connection at a time.
-std::unique_ptr<Line> makeTcpLine(uint16_t port);
+/// Listens on a loopback address (port 0: any free one) and serves one connection at a time.
+std::unique_ptr<Line> makeTcpLine(uint16_t port, const char* host = "127.0.0.1");
 
 /// A pseudo-terminal that the drivers reach as a COM port.
 std::unique_ptr<Line> makeSerialLine();

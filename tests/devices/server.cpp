@@ -20,8 +20,11 @@ std::ostream& operator<<(std::ostream& out, Link link) {
     return out << (link == Link::Tcp ? "Tcp" : "Serial");
 }
 
-Server::Server(Device& device, Link link, uint16_t tcpPort)
-    : device_(device), link_(link), line_(link == Link::Tcp ? makeTcpLine(tcpPort) : makeSerialLine()) {
+Server::Server(Device& device, Link link, uint16_t tcpPort, const char* host)
+    : device_(device),
+      link_(link),
+      host_(host),
+      line_(link == Link::Tcp ? makeTcpLine(tcpPort, host) : makeSerialLine()) {
     livingServers.push_back(this);
     thread_ = std::thread([this] {
         while (!stopping_) {

@@ -25,12 +25,13 @@ class Server final : private Device {
 public:
     static constexpr const char* address = "127.0.0.1";
 
-    /// `tcpPort` 0 takes any free port.
-    Server(Device& device, Link link, uint16_t tcpPort = 0);
+    /// `tcpPort` 0 takes any free port. A TCP server listens at `host`, an address of the loopback network.
+    Server(Device& device, Link link, uint16_t tcpPort = 0, const char* host = address);
     ~Server() override;
 
     Link link() const { return link_; }
     int tcpPort() const { return line_->number(); }
+    const char* host() const { return host_; }
     int comPort() const { return line_->number(); }
     std::string comName() const { return "COM" + std::to_string(comPort()); }
     /// How long bytes can be on their way without either end seeing them; `settle` waits that long.
@@ -63,6 +64,7 @@ private:
 
     Device& device_;
     Link link_;
+    const char* host_;
     std::unique_ptr<Line> line_;
     std::mutex mutex_;
     std::string received_;

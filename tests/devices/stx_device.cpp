@@ -46,7 +46,7 @@ StxRequest parseRequest(std::string_view content) {
     const std::string id(content.substr(0, std::min(headerEnd, content.find(separators[0]))));
     const std::string text = readable(content.substr(headerEnd + 1));
     const size_t mnemonicEnd = text.find(standIns[0]);
-    return {id.empty() ? 1 : static_cast<uint32_t>(std::strtoul(id.c_str(), nullptr, 10)), text.substr(0, mnemonicEnd),
+    return {id.empty() ? 1 : static_cast<uint32_t>(std::strtoull(id.c_str(), nullptr, 10)), text.substr(0, mnemonicEnd),
             mnemonicEnd == npos ? "" : text.substr(mnemonicEnd + 1)};
 }
 

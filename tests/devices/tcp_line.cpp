@@ -10,9 +10,9 @@ namespace {
 using namespace platform::native;
 using namespace std::chrono_literals;
 
-sockaddr_in loopback(uint16_t port) {
+sockaddr_in loopback(uint16_t port, const char* host = "127.0.0.1") {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = inet_addr(host);
     return address;
 }
 
@@ -35,12 +35,12 @@ TcpLine::~TcpLine() {
     stopSockets();
 }
 
-void TcpLine::listenOn(uint16_t port) {
+void TcpLine::listenOn(uint16_t port, const char* host) {
     listener_ = makeSocket(SOCK_STREAM);
     if (port != 0) {
         switchOn(listener_, SOL_SOCKET, SO_REUSEADDR);
     }
-    sockaddr_in address = loopback(port);
+    sockaddr_in address = loopback(port, host);
     socklen_t size = sizeof address;
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
@@ -134,9 +134,9 @@ void TcpLine::hangUp() {
     }
 }
 
-std::unique_ptr<Line> makeTcpLine(uint16_t port) {
+std::unique_ptr<Line> makeTcpLine(uint16_t port, const char* host) {
     auto line = std::make_unique<TcpLine>();
-    line->listenOn(port);
+    line->listenOn(port, host);
     return line;
 }
 

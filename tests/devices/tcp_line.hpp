@@ -13,7 +13,7 @@ public:
     TcpLine();
     ~TcpLine() override;
 
-    void listenOn(uint16_t port);
+    void listenOn(uint16_t port, const char* host);
     void connectTo(uint16_t port);
 
     int number() const override { return port_; }

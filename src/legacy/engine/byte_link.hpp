@@ -22,7 +22,7 @@ bool SendBytes(std::string_view bytes, platform::Socket::Push push = platform::S
 bool sendAndTraceBytes(std::string_view bytes);
 
 /// The same for bytes that the host sends as they stand, which the log and the trace show as the next part of one
-/// stream (secret_exchanges.hpp); what the export `PoslanoCiagBajtow` does.
+/// stream (host_bytes.hpp); what the export `PoslanoCiagBajtow` does.
 bool sendHostBytes(std::string_view bytes);
 
 /// Receives and logs one byte of the byte protocol. A failure stores its code and gives nothing.

@@ -29,7 +29,7 @@ void traceReceivedByte(uint8_t byte);
 void traceReceivedPacketByte(uint8_t byte);
 /// Writes the two texts out, a line for each run of bytes in one direction.
 void writeByteTrace();
-/// Writes one line that shows the fields of an encoded text frame, given as a log may show it (secret_exchanges.hpp).
+/// Writes one line that shows the fields of an encoded text frame, given as a log may show it (secret_masks.hpp).
 void TraceFrame(std::string_view shown, Direction direction);
 
 void clearByteTrace();

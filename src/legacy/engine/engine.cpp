@@ -5,6 +5,7 @@
 #include "legacy/engine/error_table.hpp"
 #include "legacy/engine/esc_executor.hpp"
 #include "legacy/engine/frame.hpp"
+#include "legacy/engine/host_bytes.hpp"
 #include "legacy/engine/link_control.hpp"
 #include "legacy/engine/mux_link.hpp"
 #include "legacy/engine/network_adapter.hpp"
@@ -28,6 +29,7 @@ void resetEngine() {
 
     resetFrames();
     resetSecretExchanges();
+    resetHostBytes();
     resetEscBuffers();
     resetEscExecutor();
     resetErrorCells();

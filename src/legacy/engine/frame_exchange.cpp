@@ -10,6 +10,7 @@
 #include "legacy/engine/frame_codec.hpp"
 #include "legacy/engine/number_set.hpp"
 #include "legacy/engine/secret_exchanges.hpp"
+#include "legacy/engine/secret_masks.hpp"
 #include "legacy/engine/server_hooks.hpp"
 #include "legacy/engine/text_splitter.hpp"
 

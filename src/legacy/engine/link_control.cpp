@@ -29,13 +29,21 @@ bool openByKind() {
     return false;
 }
 
-/// The address of the link just opened. Its channel counts only where the multiplexer or the adapter chooses a device.
+/// The channel that `SelectMultiplexerChannel` makes the serial line lead to; 0 where it selects none.
+uint8_t selectedChannel() {
+    const bool adapterSelects = NetworkAdapterInUse && !NetworkAdapterAddress.empty();
+    const bool multiplexerSelects = LegacyMultiplexerMode == MultiplexerMode::ModemLines ||
+                                    LegacyMultiplexerMode == MultiplexerMode::AddressByte ||
+                                    LegacyMultiplexerMode == MultiplexerMode::AddressCommand;
+    return openedKind != LinkKind::Tcp && (adapterSelects || multiplexerSelects) ? LegacyDeviceAddress : 0;
+}
+
+/// The address of the link just opened, with the channel selected so far.
 LinkAddress openedAddress() {
-    const bool choosesDevice =
-        NetworkAdapterInUse || (isSerialLink() && LegacyMultiplexerMode != MultiplexerMode::None);
-    const uint8_t channel = choosesDevice ? LegacyDeviceAddress : 0;
+    const uint8_t channel = selectedChannel();
     if (openedKind == LinkKind::Tcp) {
-        return {.tcp = true, .host = LegacyHostName, .tcpPort = LegacyTcpPort, .channel = channel};
+        return {
+            .tcp = true, .host = LegacyHostName, .tcpPort = static_cast<uint16_t>(LegacyTcpPort), .channel = channel};
     }
     return {.portNumber = LegacyPortNumber, .channel = channel};
 }
@@ -113,6 +121,8 @@ void OpenLegacyLink() {
     if (LegacyLinkOpen && isSerialLink() && !errorPending()) {
         applyParityMode();
         SelectMultiplexerChannel();
+        // The adapter selects channel 1 for address 0.
+        OpenedLinkAddress = openedAddress();
     }
     if (errorPending()) {
         CloseLegacyLink();

@@ -12,15 +12,15 @@ namespace morw::legacy {
 inline bool LegacyLinkOpen = false;
 
 /// Where a link leads: a COM port, or a TCP address and port, and the channel that a multiplexer or a network adapter
-/// connects it to. Links that differ may reach different devices; a link opened again at the same address may reach
-/// the same one.
+/// selected on the serial line. Links that differ may reach different devices; a link opened again at the same address
+/// may reach the same one.
 struct LinkAddress {
     bool tcp = false;
     uint8_t portNumber = 0;
-    /// The dotted address.
+    /// The dotted address, and the port that the connection uses.
     std::string host;
-    int32_t tcpPort = 0;
-    /// 0 where nothing chooses a device.
+    uint16_t tcpPort = 0;
+    /// 0 where nothing selects one.
     uint8_t channel = 0;
 
     bool operator==(const LinkAddress&) const = default;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "legacy/engine/frame_codec.hpp"
-#include "legacy/engine/secret_exchanges.hpp"
+#include "legacy/engine/secret_masks.hpp"
 #include "morwick/result_codes.h"
 #include "runtime/exceptions.hpp"
 #include "runtime/numbers.hpp"

@@ -1,5 +1,6 @@
 #include "api/api_fixture.hpp"
 #include "legacy/engine/byte_trace.hpp"
+#include "legacy/engine/secret_exchanges.hpp"
 #include "legacy/files/batch/trace_file.hpp"
 #include "morwick/legacy.hpp"
 
@@ -172,6 +173,35 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         EXPECT_THAT(withoutSpacing(logText()), HasSubstr(otherData)) << "the other register's answer";
         connectAgain();
     };
+    // A register over TCP is left with as many logins unanswered as the book keeps on a link, typed or sent as they
+    // stand in one send. Over TCP a time-out takes no time.
+    sim::FiscalDevice busy;
+    busy.becomeStxModel(36);
+    sim::Server busyServer(busy, sim::Link::Tcp);
+    const auto loginsElsewhere = [&](bool typed) {
+        return [&, typed] {
+            EXPECT_EQ(connectTo(busyServer), 0);
+            std::string logins;
+            for (size_t count = 0; count < morw::legacy::mostSecretExchangesDue; ++count) {
+                busy.next("OLU", sim::silence());
+                if (typed) {
+                    EXPECT_EQ(UserLogin(user.c_str(), password.c_str()), 64);
+                } else {
+                    logins += sim::frame(std::to_string(count + 1), "OLU|A" + user + "|B" + password);
+                }
+            }
+            if (!typed) {
+                logins.insert(0, 1, '-');
+                EXPECT_TRUE(PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(logins.data()),
+                                              static_cast<unsigned>(logins.size() - 1)));
+            }
+            connectAgain();
+        };
+    };
+    // The same register over TCP, reached through its port plus 65536, which the connection takes as the port.
+    const auto connectThroughPortPlus65536 = [&] {
+        EXPECT_EQ(CommunicationInit2(sim::Server::address, server->tcpPort() + 65536, 5), 0);
+    };
     // The pairing as a host may send it as it stands, with a number of its own, and a request without a secret.
     const std::string pairingRequest = "OPU|A1234567890|B" + code;
     const std::string pairing = sim::frame("77", pairingRequest);
@@ -188,7 +218,8 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     // Each answers the pairing; the request after it gets its usual answer, after what `late` gives. `reopen` reaches
     // the device anew before the next command. After the bytes that the host sends as they stand in `pieces`, the
     // device has had `requests`, and the next command gives `next`: the device answers a frame that it cannot read
-    // with a refusal, which that command reads first.
+    // with a refusal, which that command reads first. A row that is not `overSerial` runs over TCP alone: on the serial
+    // line of the other system, each time-out takes its whole time.
     const struct {
         const char* name;
         Reply reply;
@@ -199,6 +230,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         std::vector<std::string> pieces = {};
         std::vector<std::string> requests = {};
         int32_t next = 0;
+        bool overSerial = true;
     } cases[] = {
         {"good", answer(good), 0, login, {}},
         {"overlong", answer("0|B1|A" + overlong), 239, {}, {}},
@@ -266,6 +298,36 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          lateAnswer(good),
          visitOther},
+        {"after the time-out, once a register over TCP has been sent logins as they stand",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer(good),
+         loginsElsewhere(false),
+         {},
+         {},
+         0,
+         false},
+        {"after the time-out, once a register over TCP has timed out on logins",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer(good),
+         loginsElsewhere(true),
+         {},
+         {},
+         0,
+         false},
+        {"after the time-out, once connected through the port plus 65536",
+         sim::silence(),
+         timeout,
+         {},
+         lateAnswer(good),
+         connectThroughPortPlus65536,
+         {},
+         {},
+         0,
+         false},
         {"sent as it stands, with a byte after it", answer(good), 0, {}, {}, {}, {pairing + "\r"}, {pairingRequest}},
         {"sent as it stands, in pieces, the code alone in one",
          answer(good),
@@ -291,6 +353,23 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          {pairing + harmless},
          {pairingRequest, "XYZ|A1"}},
+        // A device reads 7, and a number of its own from one wider than 32 bits, and answers that.
+        {"sent as it stands, with a number that is no number",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {sim::frame("7x", pairingRequest)},
+         {pairingRequest}},
+        {"sent as it stands, with a number wider than 32 bits",
+         answer(good),
+         0,
+         {},
+         {},
+         {},
+         {sim::frame("4294967296", pairingRequest)},
+         {pairingRequest}},
         {"a login sent as it stands, without its STX", answer(good), 0, {}, {}, {}, {rawLoginWithoutStx}},
         {"a login sent as it stands, without its STX, the first send ending in the first letters of its mnemonic",
          answer(good),
@@ -319,7 +398,10 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          235},
     };
     for (const char* configuration : {"LogToConsole=1\n", "LogLevel=5\nLogToConsole=1\n"}) {
-        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next] : cases) {
+        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next, overSerial] : cases) {
+            if (!overSerial && GetParam() == sim::Link::Serial) {
+                continue;
+            }
             SCOPED_TRACE(std::string(name) + ", " + configuration);
             reload(configuration);
             connectStx(36, GetParam());
@@ -370,9 +452,15 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
             EXPECT_THAT(trace, HasSubstr("PC < ")) << "the trace is on";
             std::filesystem::remove(home / "trace.txt");
 
+            // A row that sends no pairing has only the secrets of its login to give away.
+            const bool pairs = pieces.empty() || std::ranges::any_of(pieces, [](const std::string& piece) {
+                                   return piece.find("OPU") != std::string::npos;
+                               });
+            const auto secrets = pairs ? std::vector<std::string_view>{login, digitLogin, code, user, password}
+                                       : std::vector<std::string_view>{user, password, before, after};
             for (const std::string& shown : {logText(), console, trace}) {
                 EXPECT_THAT(shown, Not(HasSubstr(login)));
-                for (const std::string_view secret : {login, digitLogin, code, user, password, before, after}) {
+                for (const std::string_view secret : secrets) {
                     for (const std::string& form : formsOf(secret)) {
                         EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
                     }

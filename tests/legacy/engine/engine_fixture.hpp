@@ -55,7 +55,7 @@ protected:
     static void aimAt(const sim::Server& target) {
         if (target.link() == sim::Link::Tcp) {
             LegacyLinkKind = LinkKind::Tcp;
-            LegacyHostName = sim::Server::address;
+            LegacyHostName = target.host();
             LegacyTcpPort = target.tcpPort();
             LegacyNetTimeoutSec = 5;
         } else {

@@ -16,8 +16,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The command ids of the secret exchanges due, in their order.
-std::vector<uint32_t> dueIds() {
-    std::vector<uint32_t> ids;
+std::vector<std::optional<uint32_t>> dueIds() {
+    std::vector<std::optional<uint32_t>> ids;
     for (const SecretExchangeDue& due : SecretExchangesDue) {
         ids.push_back(due.commandId);
     }
@@ -107,26 +107,34 @@ TEST_P(FrameExchangeTest, OnlyAnAnswerOnItsOwnLinkEndsASecretExchange) {
     device.next(sim::silence());
     EXPECT_EQ(runFrame("OPU|A1234567890|B4711"), byLink(21, 64));
 
-    // Another register, on a line of its own: its answers show as they are, and end nothing.
+    // Another register, on a line of its own: over TCP, at another address on the same port. Its answers show as they
+    // are, a frame that answers no request of its own too, and they end nothing here, not even once it has a login
+    // of its own due.
     sim::StxDevice other;
+    const std::string unasked = frame("99|SA", "0|Aother");
+    other.next([&](const sim::StxRequest& request) { return raw(unasked + other.standingAnswer(request)); });
     other.answer("XTR", "Aother");
+    other.next("OLU", sim::silence());
     other.esc.answer(255, "\xAB");
-    const sim::Server otherServer(other, GetParam());
+    const sim::Server otherServer(other, GetParam(), GetParam() == sim::Link::Tcp ? server->tcpPort() : 0, "127.0.0.2");
     aimAt(otherServer);
     OpenLegacyLink();
     log.received.clear();
     EXPECT_EQ(runFrame("XTR"), 0);
+    EXPECT_EQ(runFrame("OLU|Auser|Bsecret"), byLink(21, 64));
+    EXPECT_EQ(runFrame("XTR"), 0);
     EXPECT_EQ(runEsc(255, 2), 0);
-    EXPECT_THAT(log.received, ElementsAre(frame("2|SA", "0|Aother"), "\x06", "\xAB"));
+    EXPECT_THAT(log.received,
+                ElementsAre(unasked, frame("2|SA", "0|Aother"), frame("4|SA", "0|Aother"), "\x06", "\xAB"));
     EXPECT_THAT(dueIds(), ElementsAre(1u));
 
     // Back on the first line, the pairing's answer comes before that to the next request.
     aimAt(*server);
     OpenLegacyLink();
     log.received.clear();
-    device.next(raw(latePairing + frame("3|SA", "0")));
+    device.next(raw(latePairing + frame("5|SA", "0")));
     EXPECT_EQ(runFrame("XTR"), 0);
-    EXPECT_THAT(log.received, ElementsAre(shownLatePairing, frame("3|SA", "0")));
+    EXPECT_THAT(log.received, ElementsAre(shownLatePairing, frame("5|SA", "0")));
     EXPECT_THAT(dueIds(), IsEmpty());
 }
 

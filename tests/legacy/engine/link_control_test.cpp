@@ -4,6 +4,7 @@
 #include "legacy/engine/byte_link.hpp"
 #include "legacy/engine/device_data.hpp"
 #include "legacy/engine/engine_fixture.hpp"
+#include "legacy/engine/network_adapter.hpp"
 #include "legacy/engine/serial_ports.hpp"
 #include "legacy/engine/tcp_link.hpp"
 #include "morwick/legacy.hpp"
@@ -133,6 +134,20 @@ TEST_F(LinkControlTest, TheAddressOfALinkTellsApartWhatMayBeAnotherDevice) {
             EXPECT_NE(third, first);
             EXPECT_NE(addressAfter([] { LegacyDeviceAddress = 4; }), third);
             LegacyMultiplexerMode = MultiplexerMode::None;
+            // A network adapter selects the channel only once its address is known, and takes 0 for 1. Here it
+            // does not answer, so the link closes, and its address stays.
+            NetworkAdapterInUse = true;
+            EXPECT_EQ(addressAfter(nothing), first) << "nothing selects a channel";
+            NetworkAdapterAddress = sim::Server::address;
+            LegacyDeviceAddress = 0;
+            OpenLegacyLink();
+            const LinkAddress behindAdapter = OpenedLinkAddress;
+            EXPECT_NE(behindAdapter, first);
+            LegacyDeviceAddress = 1;
+            OpenLegacyLink();
+            EXPECT_EQ(OpenedLinkAddress, behindAdapter);
+            NetworkAdapterInUse = false;
+            NetworkAdapterAddress.clear();
         }
         EXPECT_NE(addressAfter([&] { aimAt(other); }), first);
         CloseLegacyLink();

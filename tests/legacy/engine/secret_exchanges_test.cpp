@@ -2,283 +2,162 @@
 
 #include <random>
 
-#include <gtest/gtest.h>
-
-#include "devices/stx_device.hpp"
+#include "legacy/engine/byte_link.hpp"
+#include "legacy/engine/engine_fixture.hpp"
 
 namespace morw::legacy {
 namespace {
 
 using sim::frame;
-using sim::section;
+using sim::Link;
 
-/// '*' so many times.
-std::string stars(size_t count) {
-    return std::string(count, '*');
-}
+/// A register on a line of its own, which may answer a request late, before its answer to a later one.
+struct Register {
+    explicit Register(Link link) : server(device, link) {}
 
-/// An answer of the pairing with command id 7, with its data and CRC as a log may show them.
-std::string shownPairing(std::string_view data) {
-    return section(
-               "\x02"
-               "7|SA\x1C") +
-           section(data) + "\x03";
-}
-
-/// The pairing request with command id 6, as a log may show it.
-std::string shownPairingRequest() {
-    return section(
-               "\x02"
-               "6\x1COPU|A1234567890|B") +
-           stars(4 + 4) + "\x03";
-}
-
-TEST(SecretExchanges, ShowOfARequestOnlyTheGroupsKnownToBeHarmless) {
-    const std::pair<std::string, std::string> cases[] = {
-        {frame("", "OLU|Auser|Bsecret"), section("\x02\x1COLU|A****|B" + stars(6 + 4) + "\x03")},
-        // Only a tag that the exchange has is shown as one.
-        {frame("", "OLU|user|secret"), section("\x02\x1COLU|****|" + stars(6 + 4) + "\x03")},
-        {frame("2", "OPU|A1234567890|B4711"), section("\x02"
-                                                      "2\x1COPU|A1234567890|B" +
-                                                      stars(4 + 4) + "\x03")},
-        // A tax number that is no number is not known to be harmless.
-        {frame("2", "OPU|A12345x7890|B4711"), section("\x02"
-                                                      "2\x1COPU|A" +
-                                                      stars(10) + "|B" + stars(4 + 4) + "\x03")},
-        {frame("2", "OPU"), frame("2", "OPU")},
-        {frame("", "XTR|Asecret"), frame("", "XTR|Asecret")},
-        {"\x1B\xFF", "\x1B\xFF"},
-        // Bytes that only begin as a login are masked as a whole.
-        {section("\x02\x1COLU|Auser|Bsec"), "\x02\x1C" + stars(14)},
-    };
-    for (const auto& [bytes, shown] : cases) {
-        EXPECT_EQ(shownRequest(bytes), shown) << sim::readable(bytes);
-    }
-}
-
-TEST(SecretExchanges, ShowOfAReceivedFrameOnlyWhatTheDriverReadAndKnowsToBeHarmless) {
-    const std::string pairing = frame("7|SA", "0|B1|Atill-7");
-    std::string damaged = pairing;
-    damaged[damaged.size() - 2] ^= 1;
-    std::string noHeaderEnd = pairing;
-    noHeaderEnd[5] ^= 1;
-    const std::string everything = stars(12 + 4);
-    const struct {
-        std::string bytes;
-        const char* mnemonic;
-        bool answersIt;
-        std::string shown;
-    } cases[] = {
-        {pairing, "OPU", true, shownPairing("0|B1|A" + stars(6 + 4))},
-        // Not read whole, not sound, or not paired as the answer: nothing of the data is shown.
-        {damaged, "OPU", false, shownPairing(everything)},
-        {noHeaderEnd, "OPU", false, "\x02" + stars(pairing.size() - 2) + "\x03"},
-        {pairing.substr(0, 14), "OPU", false,
-         section("\x02"
-                 "7|SA\x1C") +
-             stars(8)},
-        // No error number in front, or the request itself.
-        {frame("7|SA", "Atill-7|B1"), "OPU", true, shownPairing(stars(10 + 4))},
-        {frame("7|SA", "OPU|A1234567890|B4711"), "OPU", true, shownPairing(stars(21 + 4))},
-        // Groups that are not known, or that hold no number where one is known, and what lies beyond a second FS.
-        {frame("7|SA", "0|B1x|Atill-7|Cmore"), "OPU", true, shownPairing("0|B**|A******|" + stars(5 + 4))},
-        {frame("7|SA",
-               "0|B1\x1C"
-               "Atill-7"),
-         "OPU", true, shownPairing("0|B1" + stars(8 + 4))},
-        {frame("7|SA", "0|B1|Atill-7"), "OLU", true, shownPairing("0|**|" + stars(7 + 4))},
-        {frame("7|SA", "|Atill-7"), "OPU", true, shownPairing("|A" + stars(6 + 4))},
-        // What the groups of a refusal hold is the device's, even where the answer has a number.
-        {frame("7|SA", "37|B1"), "OPU", true, shownPairing("37|B*" + stars(4))},
-        // Nothing to hide.
-        {frame("7|SA", "0"), "OLU", true, frame("7|SA", "0")},
-        {damaged, "XTR", false, damaged},
-    };
-    for (const auto& [bytes, mnemonic, answersIt, shown] : cases) {
-        EXPECT_EQ(shownAnswer(bytes, mnemonic, answersIt), shown) << sim::readable(bytes) << ' ' << mnemonic;
-    }
-    EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "OPU"), section("37|B*|*******"));
-    EXPECT_EQ(shownAnswerData(section("37|B4711"), "OPU"), section("37|B****"));
-    EXPECT_EQ(shownAnswerData(section("37|Bx|Ctill-7"), "LIT"), section("37|Bx|Ctill-7"));
-}
-
-TEST(SecretExchanges, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameAsARequest) {
-    const std::string login = frame("4", "OLU|Auser|Bsecret");
-    const std::string shownLogin = section(
-        "\x02"
-        "4\x1COLU|A****|B" +
-        stars(6 + 4) + "\x03");
-    const std::string pairing = frame("6", "OPU|A1234567890|B4711");
-    const std::string harmless = frame("5", "XTR|Aopen");
-    // A receiver status that an answer may not have.
-    const std::string refusedHeader = frame("4|XY", "OLU|Auser|Bsecret");
-    // A mnemonic with the first letter of a login's and a pairing's.
-    const std::string status = frame("5", "OMO_S16|S16");
-    const size_t password = login.find("secret");
-    const size_t mnemonic = status.find("OMO");
-    // Logins whose password holds a byte that the device's reader takes for the end of the frame, or for a new one.
-    const std::string innerEtx = frame("4", "OLU|Auser|Bsec\x03ret");
-    const size_t etx = innerEtx.find('\x03');
-    const std::string innerStx = frame("4", "OLU|Auser|Bsec\x02ret");
-    const std::string innerStxAndFs = frame("4",
-                                            "OLU|Auser|Bsec\x02r\x1C"
-                                            "et");
-    const size_t stx = innerStx.find('\x02', 1);
-    // The device's reader keeps 1024 bytes of a frame: a login of that length is whole, and one a byte longer is cut.
-    const auto loginOfLength = [](size_t length) {
-        constexpr size_t frameWithoutPassword = 19;
-        return frame("4", "OLU|Auser|B" + std::string(length - frameWithoutPassword, 'p'));
-    };
-    const std::string longestLogin = loginOfLength(1024);
-    const std::string cutLogin = loginOfLength(1025);
-    const struct {
-        const char* name;
-        std::vector<std::string> sends;
-        std::vector<std::string> shown;
-        std::vector<uint32_t> due;
-    } cases[] = {
-        {"a byte after the frame", {login + "\r"}, {shownLogin + "\r"}, {4}},
-        {"byte commands around the frame",
-         {"\x1B\x30" + login + "\x1B\x31"},
-         {"\x1B\x30" + shownLogin + "\x1B\x31"},
-         {4}},
-        // Until its frame has ended, all but the header is masked; then the rest shows as the request would.
-        {"two pieces",
-         {login.substr(0, password + 2), login.substr(password + 2)},
-         {shownLogin.substr(0, 3) + stars(password + 2 - 3), shownLogin.substr(password + 2)},
-         {4}},
-        {"byte by byte, the frame's end alone",
-         {login.substr(0, login.size() - 1), "\x03"},
-         {shownLogin.substr(0, 3) + stars(login.size() - 4), "\x03"},
-         {4}},
-        {"a harmless frame, then the login", {harmless + login}, {harmless + shownLogin}, {4}},
-        {"the login, then a harmless frame", {login + harmless}, {shownLogin + harmless}, {4}},
-        {"a login that a new frame cuts short",
-         {login.substr(0, password) + pairing},
-         {shownLogin.substr(0, 3) + stars(password - 3) + shownPairingRequest()},
-         {6}},
-        {"two secret requests", {login + pairing}, {shownLogin + shownPairingRequest()}, {4, 6}},
-        // A device may take a request that the driver would refuse as an answer.
-        {"a login with a header that no answer has",
-         {refusedHeader},
-         {section("\x02"
-                  "4|XY\x1COLU|A****|B") +
-          stars(6 + 4) + "\x03"},
-         {4}},
-        // Past the longest frame, no more of it is kept, and the rest is masked as its start was.
-        {"a login longer than any frame, in many sends",
-         {login.substr(0, password), std::string(600, 'x'), std::string(600, 'y'), std::string(600, 'z') + "\x03"},
-         {shownLogin.substr(0, 3) + stars(password - 3), stars(600), stars(600), stars(600) + "\x03"},
-         {4}},
-        {"a harmless frame longer than any frame",
-         {harmless.substr(0, harmless.find("open")) + std::string(1100, 'x') + "\x03"},
-         {harmless.substr(0, harmless.find("open")) + std::string(1100, 'x') + "\x03"},
-         {}},
-        {"a login at the longest frame",
-         {longestLogin},
-         {section("\x02"
-                  "4\x1COLU|A****|B") +
-          stars(longestLogin.size() - 15) + "\x03"},
-         {4}},
-        {"a login a byte longer", {cutLogin}, {cutLogin.substr(0, 3) + stars(cutLogin.size() - 4) + "\x03"}, {4}},
-        // What the device does not take as a frame is masked from where a secret may begin, and so is its rest.
-        {"a login without its STX", {login.substr(1)}, {login.substr(1, 2) + stars(login.size() - 3)}, {}},
-        {"the mnemonic's first letters at the end of a send, without the STX",
-         {login.substr(1, 4), login.substr(5)},
-         {login.substr(1, 2) + "**", stars(login.size() - 5)},
-         {}},
-        {"an FS and a letter at the end of a send, then a harmless mnemonic",
-         {"\x1B\x1CO", "MO_S16\x1B"},
-         {"\x1B\x1C*", "MO_S16\x1B"},
-         {}},
-        {"an ETX inside the password",
-         {innerEtx + harmless},
-         {innerEtx.substr(0, 3) + stars(etx - 3) + "\x03" + stars(innerEtx.size() - etx - 1) + harmless},
-         {4}},
-        {"an STX inside the password",
-         {innerStx},
-         {innerStx.substr(0, 3) + stars(stx - 3) + "\x02" + stars(innerStx.size() - stx - 2) + "\x03"},
-         {}},
-        {"an STX and then an FS inside the password",
-         {innerStxAndFs},
-         {innerStxAndFs.substr(0, 3) + stars(stx - 3) + "\x02" + stars(innerStxAndFs.size() - stx - 2) + "\x03"},
-         {}},
-        {"the rest of a login cut short, then a byte command",
-         {innerEtx.substr(0, etx + 1), innerEtx.substr(etx + 1) + "\x1B\x30"},
-         {innerEtx.substr(0, 3) + stars(etx - 3) + "\x03", stars(innerEtx.size() - etx - 1 + 2)},
-         {4}},
-        // Once the mnemonic is known to be harmless, the bytes that follow show as they are.
-        {"a harmless frame in pieces",
-         {status.substr(0, mnemonic + 1), status.substr(mnemonic + 1, 1), status.substr(mnemonic + 2)},
-         {status.substr(0, mnemonic) + "*", "M", status.substr(mnemonic + 2)},
-         {}},
-    };
-    for (const auto& [name, sends, shown, due] : cases) {
-        SCOPED_TRACE(name);
-        resetSecretExchanges();
-        std::vector<std::string> shownSends;
-        for (const std::string& bytes : sends) {
-            shownSends.push_back(shownHostBytes(bytes));
+    /// Leaves a request unanswered. A register that answers nothing owes no more answers than the book keeps.
+    void owe(std::string answer) {
+        owed.push_back(std::move(answer));
+        if (owed.size() > mostSecretExchangesDue) {
+            owed.erase(owed.begin());
         }
-        EXPECT_EQ(shownSends, shown);
-        std::vector<uint32_t> dueIds;
-        for (const SecretExchangeDue& exchange : SecretExchangesDue) {
-            dueIds.push_back(exchange.commandId);
-        }
-        EXPECT_EQ(dueIds, due);
     }
+    /// Its answer, after all that it owes or none of it: either way it owes nothing once it has answered.
+    sim::Reply answer(std::string bytes, bool lateToo) {
+        std::string sent;
+        for (std::string& late : std::exchange(owed, {})) {
+            sent += lateToo ? late : "";
+        }
+        return sim::raw(sent + bytes);
+    }
+
+    sim::StxDevice device;
+    std::vector<std::string> owed;
+    /// Last, so that it stops answering before the rest goes.
+    sim::Server server;
+};
+
+TEST(SecretExchanges, TheBookHoldsSixteenOnALinkAndStaysBoundedWhateverTheHostOpens) {
+    const auto dueOnPort = [](uint16_t port) {
+        return std::ranges::count(SecretExchangesDue, port,
+                                  [](const SecretExchangeDue& due) { return due.link.tcpPort; });
+    };
+    const auto loginsOnPort = [](uint16_t port, size_t count) {
+        OpenedLinkAddress = {.tcp = true, .host = "192.168.1.20", .tcpPort = port};
+        for (; count > 0; --count) {
+            noteHostFrame(frame("4", "OLU|Auser|Bsecret"));
+        }
+    };
     resetSecretExchanges();
+    loginsOnPort(1, 1);
+    loginsOnPort(2, mostSecretExchangesDue + 1);
+    EXPECT_EQ(dueOnPort(1), 1);
+    EXPECT_EQ(dueOnPort(2), mostSecretExchangesDue);
+    // Once the book is full, a link that has fewer keeps its own.
+    const uint16_t last = 2 + mostSecretExchangesDueInAll / mostSecretExchangesDue;
+    for (uint16_t port = 3; port <= last; ++port) {
+        loginsOnPort(port, mostSecretExchangesDue);
+    }
+    EXPECT_EQ(SecretExchangesDue.size(), mostSecretExchangesDueInAll);
+    EXPECT_EQ(dueOnPort(1), 1);
+    resetSecretExchanges();
+    OpenedLinkAddress = {};
 }
 
-// Streams of logins and pairings that the host sends as they stand, whole or broken, among other bytes, cut into sends
-// at random. Their secrets are made of 'q', which nothing else holds, and of bytes that a device's reader may take for
-// the bounds of a frame or of a group.
-TEST(SecretExchanges, WhatTheHostSendsAsItStandsShowsNoByteOfASecretHoweverItIsBrokenOrCut) {
-    std::mt19937 random(38);
+using SecretExchangesTest = EngineTest;
+using OneShot = sim::Script<std::string, sim::StxRequest>::OneShot;
+
+// Runs of secret and harmless requests over three links, each answered in order, late, twice or not at all, among
+// logins that the host sends as they stand and reconnections, one of them through the port plus 65536. The secrets
+// are made of 'q', which nothing else holds. One link is never sent a secret request.
+TEST_F(SecretExchangesTest, NoSecretShowsAndWhereNoneWasAskedEveryAnswerShowsAsItCame) {
+    std::mt19937 random(41);
     const auto below = [&](size_t count) { return static_cast<size_t>(random() % count); };
-    const auto secret = [&] {
-        constexpr std::string_view marks = "\x02\x03\x1C\x1D\x1B";
-        std::string text(1 + below(12), 'q');
-        for (char& c : text) {
-            c = below(4) == 0 ? marks[below(marks.size())] : c;
-        }
-        return text;
+    // Over TCP a time-out takes no time.
+    Register registers[] = {Register(Link::Tcp), Register(Link::Tcp), Register(Link::Tcp)};
+    const auto secretRequest = [&] { return below(2) == 0 ? "OPU|A1234567890|Bqqqq" : "OLU|Aqq|Bqqq"; };
+    const auto secretAnswer = [](const sim::StxRequest& request) {
+        return frame(std::to_string(request.id) + "|SA", request.mnemonic == "OPU" ? "0|B1|Aqqqq" : "0|Aqq");
     };
-    const auto secretRequest = [&] {
-        const std::string_view mnemonic = below(2) == 0 ? "OLU" : "OPU";
-        const std::string header = below(3) == 0 ? "" : std::to_string(below(100));
-        std::string bytes = sim::frameAround(header + FS + std::string(mnemonic) + std::string{GS, 'A'} + secret() +
-                                             std::string{GS, 'B'} + secret());
-        if (below(4) == 0) {
-            bytes[bytes.size() - 2] ^= 1;  // a CRC that fails
+    for (int round = 0; round < 60; ++round) {
+        resetEngine();
+        const size_t clean = below(std::size(registers));
+        for (Register& each : registers) {
+            // A register answers on a thread of its own: what it owes is touched here only once it has done.
+            each.server.settle();
+            each.device.forgetOneShots();
+            each.owed.clear();
         }
-        return below(3) == 0 ? bytes.substr(1) : bytes;  // the STX lost
-    };
-    const std::string others[] = {frame("5", "XTR|Aopen"), "\x1B\x30", frame("5", "XTR|Aopen").substr(0, 6)};
-    for (int round = 0; round < 20000; ++round) {
-        resetSecretExchanges();
-        std::string stream;
-        for (size_t part = 0, parts = 1 + below(4); part < parts; ++part) {
-            stream += below(2) == 0 ? secretRequest() : others[below(std::size(others))];
-        }
-        std::vector<std::string> sends;
-        std::string shown;
-        for (size_t at = 0; at < stream.size();) {
-            sends.push_back(stream.substr(at, 1 + below(stream.size() - at)));
-            at += sends.back().size();
-            const std::string shownSend = shownHostBytes(sends.back());
-            ASSERT_EQ(shownSend.size(), sends.back().size()) << "each byte shows as itself or as '*'";
-            shown += shownSend;
-        }
-        if (shown.find('q') != std::string::npos) {
-            std::string readableSends;
-            for (const std::string& bytes : sends) {
-                readableSends += "[" + sim::readable(bytes) + "]";
+        log.received.clear();
+        log.sent.clear();
+        std::optional<size_t> current;
+        std::string steps;
+        for (int step = 0; step < 30; ++step) {
+            const size_t at = current && below(3) != 0 ? *current : below(std::size(registers));
+            Register& reg = registers[at];
+            if (at != current || below(6) == 0) {
+                aimAt(reg.server);
+                if (at == 0 && below(2) == 0) {
+                    LegacyTcpPort += 65536;
+                    steps += "port+65536 ";
+                }
+                OpenLegacyLink();
+                ASSERT_TRUE(LegacyLinkOpen);
+                current = at;
+                steps += "open " + std::to_string(at) + ": ";
             }
-            FAIL() << readableSends << " shows as " << sim::readable(shown);
+            const size_t received = log.received.size();
+            const size_t action = at == clean ? below(2) : below(5);
+            steps += std::to_string(action) + ' ';
+            // An answer may come after those that the register owes, and may come twice: then the second is read
+            // before the next answer.
+            const bool lateToo = below(2) == 0;
+            const bool twice = below(3) == 0;
+            const auto reply = [&, lateToo, twice](auto answerOf, bool unanswered) -> OneShot {
+                if (unanswered) {
+                    return [&reg, answerOf](const sim::StxRequest& request) {
+                        reg.owe(answerOf(request));
+                        return sim::silence();
+                    };
+                }
+                return [&reg, lateToo, twice, answerOf](const sim::StxRequest& request) {
+                    const std::string answer = answerOf(request);
+                    return reg.answer(twice ? answer + answer : answer, lateToo);
+                };
+            };
+            const auto standing = [&reg](const sim::StxRequest& request) { return reg.device.standingAnswer(request); };
+            if (action <= 1) {
+                reg.device.next(reply(standing, below(4) == 0));
+                runFrame(action == 0 ? "XTR" : "XCW|A2301");
+            } else if (action <= 3) {
+                reg.device.next(reply(secretAnswer, below(2) == 0));
+                runFrame(secretRequest());
+            } else {
+                // Logins that the host sends as it stands, sometimes more than the book keeps on a link, all
+                // answered or none.
+                const bool unanswered = below(2) == 0;
+                std::string logins;
+                for (size_t count = below(2) == 0 ? 1 : mostSecretExchangesDue + 1; count > 0; --count) {
+                    logins += frame(std::to_string(1 + below(99)), "OLU|Aqq|Bqqq");
+                    reg.device.next(unanswered ? reply(secretAnswer, true) : reply(standing, false));
+                }
+                sendHostBytes(logins);
+            }
+            if (at == clean) {
+                for (size_t entry = received; entry < log.received.size(); ++entry) {
+                    ASSERT_EQ(log.received[entry].find('*'), std::string::npos)
+                        << "round " << round << ": " << steps << "\n"
+                        << sim::readable(log.received[entry]);
+                }
+            }
+        }
+        for (const auto* records : {&log.received, &log.sent}) {
+            for (const std::string& record : *records) {
+                ASSERT_EQ(record.find('q'), std::string::npos) << "round " << round << ": " << steps << "\n"
+                                                               << sim::readable(record);
+            }
         }
     }
-    resetSecretExchanges();
 }
 
 }  // namespace
