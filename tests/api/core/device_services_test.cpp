@@ -114,9 +114,22 @@ std::vector<std::string> formsOf(std::string_view secret) {
     return {printable, upper, lower};
 }
 
-class PairingOverEachLink : public DeviceServices, public testing::WithParamInterface<sim::Link> {};
-INSTANTIATE_TEST_SUITE_P(Links, PairingOverEachLink, testing::Values(sim::Link::Tcp, sim::Link::Serial),
-                         testing::PrintToStringParamName());
+/// Each link, with the log at its default level and at its highest, both on the console too. Each pair is a test of
+/// its own, so that the serial line's time-outs, which take their whole time on the other system, spread over shards.
+class PairingOverEachLink : public DeviceServices,
+                            public testing::WithParamInterface<std::tuple<sim::Link, std::string_view>> {
+protected:
+    static sim::Link link() { return std::get<0>(GetParam()); }
+    static std::string configuration() { return std::string(std::get<1>(GetParam())); }
+};
+INSTANTIATE_TEST_SUITE_P(Links, PairingOverEachLink,
+                         testing::Combine(testing::Values(sim::Link::Tcp, sim::Link::Serial),
+                                          testing::Values("LogToConsole=1\n", "LogLevel=5\nLogToConsole=1\n")),
+                         [](const auto& info) {
+                             return testing::PrintToString(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param).starts_with("LogLevel") ? "AtLevel5"
+                                                                                     : "AtTheDefaultLevel");
+                         });
 
 TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorConsoleNorTrace) {
     const std::string login = "Żaneta.Login7"_cp1250.data();
@@ -135,7 +148,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     const std::string password = "Tajne#5820";
     const std::string before = "Przed4";
     const std::string after = "Potem6";
-    const int32_t timeout = GetParam() == sim::Link::Tcp ? 64 : 21;
+    const int32_t timeout = link() == sim::Link::Tcp ? 64 : 21;
     using Reply = sim::Responder<sim::StxRequest, sim::Reply>;
     const auto raw = [](auto bytesOf) {
         return Reply([=](const sim::StxRequest& request) { return sim::raw(bytesOf(request)); });
@@ -161,7 +174,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     other.becomeStxModel(36);
     const std::string otherData = "Rejestr.B42";
     other.answer("ABC", "A" + otherData);
-    sim::Server otherServer(other, GetParam());
+    sim::Server otherServer(other, link());
     const auto visitOther = [&] {
         EXPECT_EQ(connectTo(otherServer), 0);
         otherServer.settle();
@@ -397,87 +410,85 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          235},
     };
-    for (const char* configuration : {"LogToConsole=1\n", "LogLevel=5\nLogToConsole=1\n"}) {
-        for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next, overSerial] : cases) {
-            if (!overSerial && GetParam() == sim::Link::Serial) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(name) + ", " + configuration);
-            reload(configuration);
-            connectStx(36, GetParam());
-            morw::legacy::TraceFilePath = (home / "trace.txt").string();
-            morw::legacy::ByteTraceEnabled = true;
-            // The reply of a row that sends no pairing must not be left for the next.
-            device.forgetOneShots();
-            device.next("OPU", [&](const sim::StxRequest& request) {
-                pairingId = request.id;
-                return reply(request);
-            });
-            if (late) {
-                device.nth(
-                    2, [&](const sim::StxRequest& next) { return sim::raw(late(next) + device.standingAnswer(next)); });
-            }
+    for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next, overSerial] : cases) {
+        if (!overSerial && link() == sim::Link::Serial) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        reload(configuration());
+        connectStx(36, link());
+        morw::legacy::TraceFilePath = (home / "trace.txt").string();
+        morw::legacy::ByteTraceEnabled = true;
+        // The reply of a row that sends no pairing must not be left for the next.
+        device.forgetOneShots();
+        device.next("OPU", [&](const sim::StxRequest& request) {
+            pairingId = request.id;
+            return reply(request);
+        });
+        if (late) {
+            device.nth(2,
+                       [&](const sim::StxRequest& next) { return sim::raw(late(next) + device.standingAnswer(next)); });
+        }
 
-            testing::internal::CaptureStdout();
-            if (pieces.empty()) {
-                EXPECT_EQ(PairDevice("1234567890", code.c_str(), text, &first), result);
-            } else {
-                server->takeReceived();
-                std::string sent;
-                for (std::string piece : pieces) {
-                    sent += piece;
-                    piece.insert(0, 1, '-');
-                    const std::string buffer = piece;
-                    EXPECT_TRUE(PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(piece.data()),
-                                                  static_cast<unsigned>(piece.size() - 1)));
-                    EXPECT_EQ(piece, buffer) << "the host's buffer";
-                }
-                EXPECT_EQ(server->takeReceived(), sent) << "the bytes on the wire";
+        testing::internal::CaptureStdout();
+        if (pieces.empty()) {
+            EXPECT_EQ(PairDevice("1234567890", code.c_str(), text, &first), result);
+        } else {
+            server->takeReceived();
+            std::string sent;
+            for (std::string piece : pieces) {
+                sent += piece;
+                piece.insert(0, 1, '-');
+                const std::string buffer = piece;
+                EXPECT_TRUE(PoslanoCiagBajtow(reinterpret_cast<unsigned char*>(piece.data()),
+                                              static_cast<unsigned>(piece.size() - 1)));
+                EXPECT_EQ(piece, buffer) << "the host's buffer";
             }
-            if (!hostLogin.empty()) {
-                EXPECT_EQ(text.text(), hostLogin);
-                EXPECT_EQ(first, 1);
-            }
-            EXPECT_THAT(takeFrames(), ElementsAreArray(pieces.empty() ? std::vector{pairingRequest} : requests));
-            if (reopen) {
-                reopen();
-                takeFrames();
-            }
-            EXPECT_EQ(TavexSTXCommand("ABC", text), next);
-            EXPECT_THAT(takeFrames(), ElementsAre("ABC"));
-            const std::string console = testing::internal::GetCapturedStdout();
-            // What the byte trace holds of the bytes sent since the last byte command, as the next would write it.
-            morw::legacy::writeByteTrace();
-            const std::string trace = test::readFile(home / "trace.txt");
-            EXPECT_THAT(trace, HasSubstr("PC < ")) << "the trace is on";
-            std::filesystem::remove(home / "trace.txt");
+            EXPECT_EQ(server->takeReceived(), sent) << "the bytes on the wire";
+        }
+        if (!hostLogin.empty()) {
+            EXPECT_EQ(text.text(), hostLogin);
+            EXPECT_EQ(first, 1);
+        }
+        EXPECT_THAT(takeFrames(), ElementsAreArray(pieces.empty() ? std::vector{pairingRequest} : requests));
+        if (reopen) {
+            reopen();
+            takeFrames();
+        }
+        EXPECT_EQ(TavexSTXCommand("ABC", text), next);
+        EXPECT_THAT(takeFrames(), ElementsAre("ABC"));
+        const std::string console = testing::internal::GetCapturedStdout();
+        // What the byte trace holds of the bytes sent since the last byte command, as the next would write it.
+        morw::legacy::writeByteTrace();
+        const std::string trace = test::readFile(home / "trace.txt");
+        EXPECT_THAT(trace, HasSubstr("PC < ")) << "the trace is on";
+        std::filesystem::remove(home / "trace.txt");
 
-            // A row that sends no pairing has only the secrets of its login to give away.
-            const bool pairs = pieces.empty() || std::ranges::any_of(pieces, [](const std::string& piece) {
-                                   return piece.find("OPU") != std::string::npos;
-                               });
-            const auto secrets = pairs ? std::vector<std::string_view>{login, digitLogin, code, user, password}
-                                       : std::vector<std::string_view>{user, password, before, after};
-            for (const std::string& shown : {logText(), console, trace}) {
-                EXPECT_THAT(shown, Not(HasSubstr(login)));
-                for (const std::string_view secret : secrets) {
-                    for (const std::string& form : formsOf(secret)) {
-                        EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
-                    }
+        // A row that sends no pairing has only the secrets of its login to give away.
+        const bool pairs = pieces.empty() || std::ranges::any_of(pieces, [](const std::string& piece) {
+                               return piece.find("OPU") != std::string::npos;
+                           });
+        const auto secrets = pairs ? std::vector<std::string_view>{login, digitLogin, code, user, password}
+                                   : std::vector<std::string_view>{user, password, before, after};
+        for (const std::string& shown : {logText(), console, trace}) {
+            EXPECT_THAT(shown, Not(HasSubstr(login)));
+            for (const std::string_view secret : secrets) {
+                for (const std::string& form : formsOf(secret)) {
+                    EXPECT_THAT(withoutSpacing(shown), Not(HasSubstr(form)));
                 }
             }
-            if (std::string_view(name) == "good") {
-                // The answer's rows, with '*' in the place of each byte of the login and of the CRC.
-                const std::string stars(login.size() + 4, '*');
-                std::string hexStars;
-                for (size_t i = 0; i < stars.size(); ++i) {
-                    hexStars += "2A";
-                }
-                for (std::string shown : {logText(), console}) {
-                    std::erase(shown, ' ');
-                    EXPECT_THAT(shown, HasSubstr("SA0B1A" + stars + "\n"));
-                    EXPECT_THAT(shown, HasSubstr("1C301D42311D41" + hexStars + "03\n"));
-                }
+        }
+        if (std::string_view(name) == "good") {
+            // The answer's rows, with '*' in the place of each byte of the login and of the CRC.
+            const std::string stars(login.size() + 4, '*');
+            std::string hexStars;
+            for (size_t i = 0; i < stars.size(); ++i) {
+                hexStars += "2A";
+            }
+            for (std::string shown : {logText(), console}) {
+                std::erase(shown, ' ');
+                EXPECT_THAT(shown, HasSubstr("SA0B1A" + stars + "\n"));
+                EXPECT_THAT(shown, HasSubstr("1C301D42311D41" + hexStars + "03\n"));
             }
         }
     }
