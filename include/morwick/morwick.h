@@ -4,7 +4,9 @@
  * function returns a result code (result_codes.h), gives MORWICK_E_NULL_POINTER for a null pointer, and first connects
  * when no connection stands: with the settings of the last CommunicationInit or CommunicationInit2, except that after
  * CommunicationEnd, or a connection that opened the port but then failed, a serial line has forgotten its port number
- * and tries COM0. A failed command, even one that the link failed, leaves the connection standing.
+ * and tries COM0. A failed command, even one that the link failed, leaves the connection standing. A function that
+ * waits for the printer to finish waits for up to half an hour; the host's guide lists those functions, and the others
+ * that may wait longer than one time-out.
  * Texts are Windows-1250 unless a function says otherwise. Amounts are in grosze, and VAT rates in hundredths of a per
  * cent.
  *
@@ -33,11 +35,13 @@ extern "C" {
 
 /* Connects over COM`portNo`, identifies the device and cancels a receipt that it has open. `timeout` is not used: the
  * line waits up to 40 s for a byte, and 2 minutes for the first status that NonFiscalPrintoutEnd reads from an STX
- * device after a template. MORWICK_E_CANNOT_OPEN_PORT; MORWICK_E_RECEIVE_TIMEOUT when no device answers. */
+ * device after a template. MORWICK_E_CANNOT_OPEN_PORT; MORWICK_E_RECEIVE_TIMEOUT when no device answers, after 80 s,
+ * as it asks in both protocols. */
 MORWICK_API int32_t CommunicationInit(int32_t portNo, int32_t baudRate, int32_t timeout);
 
 /* The same over TCP, to a host name or address. `timeout` is the longest wait for a byte in seconds; below 1 it is 10.
- * MORWICK_E_CANNOT_OPEN_PORT when the connection is not made. Implies OptimizeTransmission. */
+ * MORWICK_E_CANNOT_OPEN_PORT when the connection is not made; MORWICK_E_RECEIVE_TIMEOUT when the device then does not
+ * answer, after twice `timeout`, as it asks in both protocols. Implies OptimizeTransmission. */
 MORWICK_API int32_t CommunicationInit2(const char* address, int32_t port, int32_t timeout);
 
 /* Closes the link and ends the connection. Until the next connection opens its link, the functions that do not
@@ -52,7 +56,8 @@ MORWICK_API int32_t forceProtocol(int32_t protocol);
  * CommunicationEnd. */
 MORWICK_API int32_t OptimizeTransmission(void);
 
-/* Opens the link without looking for a device; time-outs are in seconds. After a TCP connection it opens that again. */
+/* Opens the link without looking for a device; time-outs are in seconds, and a serial line waits up to four read
+ * time-outs for a byte. After a TCP connection it opens that again. */
 MORWICK_API int32_t OpenPort(int32_t port, int32_t baudRate, int32_t writeTimeout, int32_t readTimeout);
 
 /* Closes the link. A connection still counts as standing, so no later call makes a new one by itself. */
@@ -99,7 +104,8 @@ MORWICK_API int32_t sErrMessage(int32_t errNo, char* description);
 
 /* The device's own error number: that with which an STX device last refused a command, or after MORWICK_E_SAME_DATA
  * from a device of the byte protocol, the number that it gave. It is held until a call clears the error; with none
- * held, the device is asked by a text frame. Does not connect. */
+ * held, the device is asked by a text frame, so that after a link error a device that does not answer costs one more
+ * wait for an answer. Does not connect. */
 MORWICK_API int32_t LastSTXError(int32_t* errorNo);
 
 /* Whether arguments are logged (at level 4 and up) while the log goes to the console alone. On at load. */
@@ -134,7 +140,8 @@ MORWICK_API int32_t pReadSoftwareIdAndHardwareId(char* softwareId, char* hardwar
 MORWICK_API int32_t isPrinterPharmacy(int32_t* pharmacy);
 
 /* With `check` 0, waits until the printer has finished (MORWICK_E_STILL_PRINTING after half an hour); with 1, tells
- * whether it can print. Gives the fault that it finds, such as MORWICK_E_NO_PAPER. Does not connect. */
+ * whether it can print, on the byte protocol once the printer has finished. Gives the fault that it finds, such as
+ * MORWICK_E_NO_PAPER. Does not connect. */
 MORWICK_API int32_t PrintControl(int32_t check);
 
 /* ------------------------------------------------------------------------------------------------------------------
@@ -312,9 +319,10 @@ MORWICK_API int32_t EraseLines(void);
 MORWICK_API int32_t fillAdditionalReceiptLinesSTX(const char* first, const char* second, int32_t number,
                                                   int32_t applied, int32_t firstField, int32_t secondField);
 
-/* Sends what was collected, closes the receipt or invoice and waits for the printer. The discount is in whole per cent.
- * An STX device that has closed the receipt gives 0, 20 s later when the host chose paper. On the byte protocol the
- * result of a closed receipt is that of the wait, such as MORWICK_E_NO_PAPER: do not sell it again. */
+/* Sends what was collected, closes the receipt or invoice and waits for the printer to finish, for up to half an hour.
+ * The discount is in whole per cent. An STX device that has closed the receipt gives 0, 20 s later when the host chose
+ * paper. On the byte protocol the result of a closed receipt is that of the wait, such as MORWICK_E_NO_PAPER: do not
+ * sell it again. */
 MORWICK_API int32_t ReceiptEnd(int32_t percentDiscount);
 
 /* The same; by `type`, `value` is 0 a discount in whole per cent, 1 a discount of an amount, 2 a surcharge of one. */

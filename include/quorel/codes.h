@@ -136,7 +136,8 @@ enum QuorelCode {
 
     /* Receipts. A closing marked "compared" always checks the status, and the totals after QREL_COMPARE_AMOUNTS. A
      * whole document, "always compared", is judged by the totals in place of the status, and a whole receipt also by
-     * its closing having been written whole. */
+     * its closing having been written whole. The status check waits as QREL_CHECK_STATUS says, and a read of the
+     * totals one reply time-out; a whole document reads them up to twelve times at its start and as many at its end. */
     QREL_RECEIPT_BEGIN = 200,               /**< "0;...$h", ReceiptBeginRecord */
     QREL_RECEIPT_BEGIN_VARIANT = 219,       /**< "1;...$h", ReceiptBeginRecord */
     QREL_RECEIPT_LINE = 201,                /**< "$l" or "^l", SaleLineRecord */

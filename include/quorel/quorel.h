@@ -16,11 +16,13 @@ extern "C" {
 
 /** The flags of qrel_ioctrl. Put the first two on the code that reads an answer, not on the one that asks for it. */
 enum {
-    /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. */
+    /** After the command, ask for the printer's state: -1 unless it is ready and accepted the command. A printer that
+     * does not answer costs one reply time-out for DLE, or up to four for ENQ, as does a damaged answer to ENQ. */
     QREL_CHECK_STATUS = 1,
     /** After a command that the printer rejected, fetch its error number and return that; -1 for a number that the
      * driver has no text for, and for the number 0 the result as it was. A closing whose own status check fetched the
-     * number gives -1 all the same: qrel_get_last_error tells the number. */
+     * number gives -1 all the same: qrel_get_last_error tells the number. A printer that does not answer costs one
+     * reply time-out for ENQ and one for the number. */
     QREL_FETCH_ERROR = 2,
     /** Forget the last document and the last status. On a code that opens a document: have its closing compared with
      * the printer's totals. */

@@ -53,4 +53,17 @@ std::vector<Milliseconds> SkippingClock::takePauses() {
     return std::exchange(pauses_, {});
 }
 
+platform::TimePoint HurryingClock::now() {
+    if (onOwnThread()) {
+        ahead_ = ahead() + std::chrono::seconds(1);
+    }
+    return Clock::now() + ahead();
+}
+
+void HurryingClock::sleep(Milliseconds duration) {
+    if (!onOwnThread()) {
+        Clock::sleep(duration);
+    }
+}
+
 }  // namespace test

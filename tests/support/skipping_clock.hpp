@@ -34,4 +34,21 @@ private:
     std::vector<platform::Milliseconds> pauses_;
 };
 
+/// A clock that moves on by a second at each look from the thread that made it, and skips that thread's pauses, so that
+/// a wait of half an hour ends after some two thousand looks. Waits for input take real time.
+class HurryingClock final : public platform::Clock {
+public:
+    platform::TimePoint now() override;
+    void sleep(platform::Milliseconds duration) override;
+
+    /// How far it has moved on.
+    std::chrono::seconds ahead() const { return ahead_; }
+
+private:
+    bool onOwnThread() const { return std::this_thread::get_id() == owner_; }
+
+    std::thread::id owner_ = std::this_thread::get_id();
+    std::atomic<std::chrono::seconds> ahead_{std::chrono::seconds::zero()};
+};
+
 }  // namespace test

@@ -136,16 +136,13 @@ TEST_F(Status, PrintControlJudgesTheStatesOfAByteDevice) {
 }
 
 TEST_F(Status, PrintControlGivesUpOnAByteDeviceThatNeverFinishes) {
-    struct HurryingClock : platform::Clock {
-        platform::TimePoint now() override { return Clock::now() + (ahead += 1s); }
-        std::chrono::seconds ahead{0};
-    } hurrying;
+    test::HurryingClock hurrying;
     connectEsc(12);
     device.printerStatus = 0x01;
     platform::setClock(&hurrying);
     EXPECT_EQ(PrintControl(0), 111);
     platform::setClock(&clock);
-    EXPECT_THAT(hurrying.ahead, AllOf(Ge(29min), Lt(31min))) << "half an hour";
+    EXPECT_THAT(hurrying.ahead(), AllOf(Ge(29min), Lt(31min))) << "half an hour";
 }
 
 TEST_F(Status, IdentifiersAreReadEvenAfterAFailedCall) {

@@ -2,13 +2,17 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using sim::bytes;
 using sim::EscRequest;
 using test::le32;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Lt;
 
 using VatRates = test::SalesTest;
 using ReceiptLifeCycle = test::SalesTest;
@@ -73,6 +77,25 @@ TEST_F(ReceiptLifeCycle, AnStxBeginWaitsForThePrinterAndNamesTheDestination) {
     EXPECT_EQ(takeFrames().back(), "LOR|Z1") << "the choice outlives a cancel";
     EXPECT_EQ(ReceiptBeginViaDeviceSettingsPrint(), 254) << "the device has a receipt open";
     EXPECT_THAT(takeFrames(), ElementsAre("YSR|R4", "LPC", "YSR|R2", "YSR|R3", "LOR"));
+}
+
+// The STX device has recorded the receipt, so that its end gives 0 all the same; the byte protocol gives the wait's own
+// result.
+TEST_F(ReceiptLifeCycle, AnEndWaitsHalfAnHourAtMostForAPrinterThatStaysBusy) {
+    for (const bool stx : {true, false}) {
+        stx ? openStx(30) : openEsc(12);
+        ASSERT_EQ(sell(450), 0);
+        device.statusGroups[2] = stx ? 0x001 : 0;
+        device.printerStatus = stx ? 0 : 0x01;
+        test::HurryingClock hurrying;
+        platform::setClock(&hurrying);
+        EXPECT_EQ(ReceiptEnd(0), stx ? 0 : 111) << stx;
+        platform::setClock(&clock);
+        EXPECT_THAT(hurrying.ahead(), AllOf(Ge(29min), Lt(31min))) << stx;
+        EXPECT_EQ(sales.ledger.closed().back().total(), 450) << stx;
+        device.statusGroups[2] = 0;
+        device.printerStatus = 0;
+    }
 }
 
 TEST_F(ReceiptLifeCycle, APrintoutThatDidNotBeginEndsItsChoiceOfDestination) {
