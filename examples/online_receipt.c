@@ -1,12 +1,14 @@
 /* Prints a receipt on an online printer, with the status check and the amount comparison on.
  *
- *     online_receipt ADDRESS PORT
+ *     online_receipt ADDRESS PORT [discount|surcharge RATE]
  *
- * When the end of the receipt fails, it finds out over a new connection whether the printer recorded the receipt all
- * the same, and leaves no receipt open. It exits with 0 when the printer recorded the receipt.
+ * RATE, in hundredths of a percent (1000 is 10 %), gives the receipt a discount or a surcharge at its end. When the end
+ * of the receipt fails, it finds out over a new connection whether the printer recorded the receipt all the same, and
+ * leaves no receipt open. It exits with 0 when the printer recorded the receipt.
  */
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "quorel/quorel.h"
 
@@ -49,10 +51,11 @@ static int readReceiptTotals(long long* sum) {
 }
 
 /* A failed end may have closed the receipt: the printer may have lost only its answer. Over a new connection, a
- * cancellation closes the receipt if it is still open, and the printer's totals then tell. A till keeps trying while
- * its cashier checks the printer and the cable; this example gives up after three tries. Returns 1 when the receipt was
- * recorded. */
-static int settleFailedEnd(long long totalsBefore, long long receiptTotal) {
+ * cancellation tells whether the receipt was still open, and cancels it if it was; the printer's totals tell whether
+ * they grew. The receipt is settled only when the two agree, so the till never works out what the printer added for a
+ * discount, a surcharge or its rounding. A till keeps trying while its cashier checks the printer; this example gives
+ * up after three tries. Returns 1 when the receipt was recorded. */
+static int settleFailedEnd(long long totalsBefore) {
     ReceiptCancelRecord cancel = {0};
     long long totals;
     int tries, code;
@@ -63,11 +66,11 @@ static int settleFailedEnd(long long totalsBefore, long long receiptTotal) {
         }
         code = qrel_ioctrl(QREL_RECEIPT_CANCEL, &cancel, sizeof cancel, checked);
         if ((code == 0 || code == NO_RECEIPT_TO_END) && readReceiptTotals(&totals)) {
-            if (totals == totalsBefore + receiptTotal) {
+            if (code == NO_RECEIPT_TO_END && totals > totalsBefore) {
                 puts("The printer recorded the receipt: do not sell it again.");
                 return 1;
             }
-            if (totals == totalsBefore) {
+            if (code == 0 && totals == totalsBefore) {
                 puts("The printer did not record the receipt, and it is cancelled: it may be sold again.");
                 return 0;
             }
@@ -78,7 +81,34 @@ static int settleFailedEnd(long long totalsBefore, long long receiptTotal) {
     return 0;
 }
 
-static int printReceipt(void) {
+/* The receipt's discount or surcharge, from the command line: "discount" or "surcharge" and a rate. */
+typedef struct Adjustment {
+    int kind;
+    long long rate;
+} Adjustment;
+
+/* Returns 1 when the arguments after the port were read. */
+static int readAdjustment(int argc, char** argv, Adjustment* adjustment) {
+    adjustment->kind = QREL_ADJUST_NONE;
+    adjustment->rate = 0;
+    if (argc == 3) {
+        return 1;
+    }
+    if (argc != 5) {
+        return 0;
+    }
+    if (strcmp(argv[3], "discount") == 0) {
+        adjustment->kind = QREL_DISCOUNT_BY_RATE;
+    } else if (strcmp(argv[3], "surcharge") == 0) {
+        adjustment->kind = QREL_SURCHARGE_BY_RATE;
+    } else {
+        return 0;
+    }
+    adjustment->rate = atoll(argv[4]);
+    return adjustment->rate > 0;
+}
+
+static int printReceipt(const Adjustment* adjustment) {
     /* Amounts are in hundredths. A quantity is a text, or a number with eight implied decimals. The parameters go to
      * the printer as they stand, unchecked: put there what the till's printer expects. */
     ReceiptBeginRecord begin = {0};
@@ -95,7 +125,10 @@ static int printReceipt(void) {
                              .rateLetter = "C",
                              .price = 398,
                              .value = 597};
-    ReceiptEndRecord end = {.endParameter = 1, .total = bread.value + apples.value};
+    ReceiptEndRecord end = {.endParameter = 1,
+                            .adjustmentKind = adjustment->kind,
+                            .total = bread.value + apples.value,
+                            .adjustmentRate = adjustment->rate};
     ReceiptCancelRecord cancel = {0};
     long long totalsBefore;
 
@@ -107,13 +140,14 @@ static int printReceipt(void) {
         run(QREL_RECEIPT_CANCEL, &cancel, checked);
         return 0;
     }
-    return run(QREL_RECEIPT_END, &end, checked) || settleFailedEnd(totalsBefore, end.total);
+    return run(QREL_RECEIPT_END, &end, checked) || settleFailedEnd(totalsBefore);
 }
 
 int main(int argc, char** argv) {
     int printed;
-    if (argc != 3) {
-        fprintf(stderr, "usage: online_receipt ADDRESS PORT\n");
+    Adjustment adjustment;
+    if (!readAdjustment(argc, argv, &adjustment)) {
+        fprintf(stderr, "usage: online_receipt ADDRESS PORT [discount|surcharge RATE]\n");
         return EXIT_FAILURE;
     }
     address = argv[1];
@@ -123,7 +157,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "cannot connect to %s:%d\n", address, port);
         return EXIT_FAILURE;
     }
-    printed = run(QREL_TEXTS_ARE_UTF8, NULL, 0) && printReceipt();
+    printed = run(QREL_TEXTS_ARE_UTF8, NULL, 0) && printReceipt(&adjustment);
     qrel_close();
     return printed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -38,6 +38,9 @@ struct EndFault {
     /// Whether the printer is gone once it has taken the end: it takes no connection.
     bool gone;
     const char* decision;
+    /// The example's discount or surcharge, and what the receipt then adds to the printer's totals.
+    std::string adjustment = "";
+    int64_t receiptTotal = 1497;
 };
 
 std::ostream& operator<<(std::ostream& out, const EndFault& fault) {
@@ -52,7 +55,7 @@ TEST_P(OnlineReceiptExampleAfterAFailedEnd, TellsWhetherThePrinterRecordedTheRec
     fault.recorded ? printer.loseAnswersAfter("$e") : printer.ignore("$e");
     server.emplace(printer, sim::Link::Tcp);
     const std::filesystem::path output = folder / "output.txt";
-    std::future<bool> sold = sim::startHostProgram(EXAMPLE_PROGRAM, *server, output);
+    std::future<bool> sold = sim::startHostProgram(EXAMPLE_PROGRAM, *server, output, fault.adjustment);
     if (fault.gone) {
         // The driver waits for the status after the end while the printer goes.
         while (printer.receiptTotal() == 0 && sold.wait_for(5ms) == std::future_status::timeout) {
@@ -64,17 +67,23 @@ TEST_P(OnlineReceiptExampleAfterAFailedEnd, TellsWhetherThePrinterRecordedTheRec
         server->settle();
     }
     EXPECT_THAT(test::readFile(output), testing::HasSubstr(fault.decision));
-    EXPECT_EQ(printer.receiptTotal(), fault.recorded ? 1497 : 0) << "the example never sells again";
+    EXPECT_EQ(printer.receiptTotal(), fault.recorded ? fault.receiptTotal : 0) << "the example never sells again";
     EXPECT_FALSE(printer.hasOpenDocument());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, OnlineReceiptExampleAfterAFailedEnd,
-    testing::Values(EndFault{"AnswerLost", true, false, "The printer recorded the receipt: do not sell it again."},
-                    EndFault{"GoneAfterTheEnd", true, true, "The receipt is in doubt"},
-                    EndFault{"EndLost", false, false,
-                             "The printer did not record the receipt, and it is cancelled: it may be sold again."}),
-    [](const auto& info) { return std::string(info.param.name); });
+constexpr const char* recorded = "The printer recorded the receipt: do not sell it again.";
+constexpr const char* cancelled = "The printer did not record the receipt, and it is cancelled: it may be sold again.";
+
+// 10 % off 14,97 is 1,497, and 5 % on it 0,7485: the printer rounds them to 1,50 and 0,75.
+INSTANTIATE_TEST_SUITE_P(Faults, OnlineReceiptExampleAfterAFailedEnd,
+                         testing::Values(EndFault{"AnswerLost", true, false, recorded},
+                                         EndFault{"GoneAfterTheEnd", true, true, "The receipt is in doubt"},
+                                         EndFault{"EndLost", false, false, cancelled},
+                                         EndFault{"DiscountedAnswerLost", true, false, recorded, "discount 1000", 1347},
+                                         EndFault{"DiscountedEndLost", false, false, cancelled, "discount 1000"},
+                                         EndFault{"SurchargedAnswerLost", true, false, recorded, "surcharge 500", 1572},
+                                         EndFault{"SurchargedEndLost", false, false, cancelled, "surcharge 500"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorel
