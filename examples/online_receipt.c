@@ -14,6 +14,23 @@
 
 static const int checked = QREL_CHECK_STATUS | QREL_FETCH_ERROR;
 
+/* Why a command failed when the printer named no error, from what its status check found. */
+static const char* unnamedFault(const StatusRecord* status) {
+    if (!status->dleStatus.valid) {
+        return "the printer does not answer: check that it is on, and its cable";
+    }
+    if (status->dleStatus.isPaperOut) {
+        return "the printer is out of paper";
+    }
+    if (status->dleStatus.isPrinterErr) {
+        return "the printer reports a fault";
+    }
+    if (!status->dleStatus.IsOnline) {
+        return "the printer is off line";
+    }
+    return "the printer did not confirm it";
+}
+
 /* Runs one command, and says why if it failed. Returns 1 for success. */
 static int run(int code, void* record, int flags) {
     StatusRecord status;
@@ -21,8 +38,14 @@ static int run(int code, void* record, int flags) {
         return 1;
     }
     qrel_get_last_error(&status);
-    fprintf(stderr, "command %d failed: error %d %s%s\n", code, (int)status.errorCode, status.errorText,
-            status.dleStatus.isPaperOut ? "(out of paper)" : "");
+    if (status.errorCode != 0) {
+        fprintf(stderr, "command %d failed: error %d %s%s\n", code, (int)status.errorCode, status.errorText,
+                status.dleStatus.isPaperOut ? "(out of paper)" : "");
+    } else if ((flags & QREL_CHECK_STATUS) != 0) {
+        fprintf(stderr, "command %d failed: %s\n", code, unnamedFault(&status));
+    } else {
+        fprintf(stderr, "command %d failed\n", code);
+    }
     return 0;
 }
 
