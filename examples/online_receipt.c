@@ -12,6 +12,12 @@
 
 #include "quorel/quorel.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 static const int checked = QREL_CHECK_STATUS | QREL_FETCH_ERROR;
 
 /* Why a command failed when the printer named no error, from what its status check found. */
@@ -56,6 +62,9 @@ static int port;
 /* The printer's number for a cancellation when no receipt is open: "Brak paragonu do zakonczenia". */
 enum { NO_RECEIPT_TO_END = 29 };
 
+/* How long the example waits before it tries again. */
+enum { SECONDS_BETWEEN_TRIES = 5 };
+
 /* The sum of the printer's receipt totals, in hundredths. Returns 1 when they were read. */
 static int readReceiptTotals(long long* sum) {
     Code25Record receipts = {.number = 0};
@@ -73,6 +82,17 @@ static int readReceiptTotals(long long* sum) {
     return 1;
 }
 
+/* A till waits here while its cashier checks the printer and its cable, and tries again when the cashier says so. */
+static void waitForTheCashier(void) {
+    printf("Check the printer and its cable: trying again in %d seconds.\n", SECONDS_BETWEEN_TRIES);
+    fflush(stdout);
+#ifdef _WIN32
+    Sleep(SECONDS_BETWEEN_TRIES * 1000);
+#else
+    sleep(SECONDS_BETWEEN_TRIES);
+#endif
+}
+
 /* A failed end may have closed the receipt: the printer may have lost only its answer. Over a new connection, a
  * cancellation tells whether the receipt was still open, and cancels it if it was; the printer's totals tell whether
  * they grew. The receipt is settled only when the two agree, so the till never works out what the printer added for a
@@ -83,6 +103,9 @@ static int settleFailedEnd(long long totalsBefore) {
     long long totals;
     int tries, code;
     for (tries = 0; tries < 3; ++tries) {
+        if (tries > 0) {
+            waitForTheCashier();
+        }
         if (!qrel_open_tcpip(address, port)) {
             fprintf(stderr, "cannot connect to %s:%d\n", address, port);
             continue;

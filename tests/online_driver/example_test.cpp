@@ -61,6 +61,8 @@ TEST_P(OnlineReceiptExampleAfterAFailedEnd, TellsWhetherThePrinterRecordedTheRec
         while (printer.receiptTotal() == 0 && sold.wait_for(5ms) == std::future_status::timeout) {
         }
         server.reset();
+        // Three tries, with a wait of 5 s for the cashier after each of the first two.
+        EXPECT_EQ(sold.wait_for(9s), std::future_status::timeout) << "the example gives up without waiting twice";
     }
     EXPECT_EQ(sold.get(), fault.recorded && !fault.gone);
     if (server) {
