@@ -11,14 +11,14 @@ bool runHostProgram(const std::filesystem::path& program, Server& server, const 
 }
 
 std::future<bool> startHostProgram(const std::filesystem::path& program, const Server& server,
-                                   const std::filesystem::path& output) {
+                                   const std::filesystem::path& output, const std::string& arguments) {
     const std::string path = std::filesystem::absolute(program).make_preferred().string();
     const std::string place =
         server.link() == Link::Tcp ? Server::address + (' ' + std::to_string(server.tcpPort())) : server.comName();
     // The redirection comes first: the Windows shell drops the outer quotes of a line that begins with one.
     const std::string redirection =
         output.empty() ? "" : "> \"" + std::filesystem::absolute(output).make_preferred().string() + "\" ";
-    const std::string command = redirection + '"' + path + "\" " + place;
+    const std::string command = redirection + '"' + path + "\" " + place + (arguments.empty() ? "" : ' ' + arguments);
     return std::async(std::launch::async, [command] { return std::system(command.c_str()) == 0; });
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <future>
+#include <string>
 
 #include "devices/server.hpp"
 
@@ -12,9 +13,9 @@ namespace sim {
 /// with all that it was sent. What the program prints goes to `output`, if one is given.
 bool runHostProgram(const std::filesystem::path& program, Server& server, const std::filesystem::path& output = {});
 
-/// Starts the same program and returns at once, so that the test may change the device, or take its server away,
-/// while the program runs. The future tells whether the program succeeded.
+/// Starts the same program, with `arguments` after the device's place, and returns at once, so that the test may
+/// change the device, or take its server away, while the program runs. The future tells whether the program succeeded.
 std::future<bool> startHostProgram(const std::filesystem::path& program, const Server& server,
-                                   const std::filesystem::path& output = {});
+                                   const std::filesystem::path& output = {}, const std::string& arguments = {});
 
 }  // namespace sim

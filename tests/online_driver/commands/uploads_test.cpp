@@ -41,7 +41,7 @@ TEST(MonochromeBmp, GivesTheRowsFromTheTopWithTheSpareBitsSet) {
     EXPECT_EQ(decode(Bmp{0, 300}.file(), 4), std::pair(BmpResult::Decoded, "\x00\x00\x01\x2C"s));
 }
 
-TEST(MonochromeBmp, TellsWhyItRefusesAFile) {
+TEST(MonochromeBmp, TellsWhetherItTakesAFile) {
     const std::string row = "abcd";
     const std::string good = Bmp{8, 1, row}.file();
     const std::pair<std::string, BmpResult> cases[] = {
@@ -54,6 +54,8 @@ TEST(MonochromeBmp, TellsWhyItRefusesAFile) {
         {Bmp{.width = 8, .height = 1, .pixels = row, .bitsPerPixel = 24}.file(), BmpResult::NotAccepted},
         {Bmp{.width = 8, .height = 1, .pixels = row, .compression = 1}.file(), BmpResult::NotAccepted},
         {Bmp{.width = 8, .height = 1, .pixels = row, .coloursUsed = 16}.file(), BmpResult::NotAccepted},
+        // Many editors write 0 colours used, which means both.
+        {Bmp{.width = 8, .height = 1, .pixels = row, .coloursUsed = 0}.file(), BmpResult::Decoded},
         {Bmp{8, 2, row}.file(), BmpResult::NotAccepted},
         {Bmp{8, -1, row}.file(), BmpResult::NoRoom},
     };
