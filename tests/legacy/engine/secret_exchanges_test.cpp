@@ -97,53 +97,36 @@ TEST(SecretExchanges, AFrameEndsOnlyWhatItsOwnLineOwesAndOnlyAsAnAnswer) {
     const auto received = [](uint16_t port, std::string bytes, std::string shown) {
         return Step{port, std::move(bytes), std::move(shown)};
     };
+    // A frame with this readable header and these readable data, and then so many '*' before its ETX.
+    const auto shownAs = [](std::string_view header, std::string_view data, size_t stars) {
+        return sim::section("\x02" + std::string(header) + "\x1C" + std::string(data)) + std::string(stars, '*') +
+               "\x03";
+    };
     const std::string pairing9 = frame("9", "|OPU|A1234567890|B4711");
     const std::string login5 = frame("5", "XTR\x1COLU|Auser|Bsecret");
     const std::string pairingAnswer9 = frame("9|SA", "0|B1|Atill-7");
-    const std::string shownPairingAnswer9 = sim::section(
-                                                "\x02"
-                                                "9|SA\x1C"
-                                                "0|B1|A") +
-                                            std::string(6 + 4, '*') + "\x03";
+    const std::string shownPairingAnswer9 = shownAs("9|SA", "0|B1|A", 6 + 4);
     const struct {
         const char* name;
         std::vector<Step> steps;
     } cases[] = {
         {"an answer that bears the number of a login due on another line",
-         {sent(2, pairing9), sent(1, login5),
-          received(2, frame("5|SA", "0"),
-                   sim::section("\x02"
-                                "5|SA\x1C") +
-                       "*****\x03"),
+         {sent(2, pairing9), sent(1, login5), received(2, frame("5|SA", "0"), shownAs("5|SA", "", 1 + 4)),
           sent(2, frame("9", "XTR")), received(2, pairingAnswer9, shownPairingAnswer9)}},
         {"the same number due on each line",
          {sent(1, login5), sent(2, frame("5", "\x1COPU|A1234567890|B4711")),
-          received(2, frame("5|SA", "0|B1|Atill-7"),
-                   sim::section("\x02"
-                                "5|SA\x1C"
-                                "0|B1|A") +
-                       std::string(6 + 4, '*') + "\x03")}},
+          received(2, frame("5|SA", "0|B1|Atill-7"), shownAs("5|SA", "0|B1|A", 6 + 4))}},
         // The number 7x is none that the driver can read: any answer on its line may be the pairing's.
         {"an exchange due with no number on each line",
          {sent(1, frame("7x", "\x1COPU|A1234567890|B4711")), sent(2, frame("8x", "|OLU|Auser|Bsecret")),
-          received(2, frame("6|SA", "0|B4711"),
-                   sim::section("\x02"
-                                "6|SA\x1C"
-                                "0|") +
-                       std::string(5 + 4, '*') + "\x03")}},
+          received(2, frame("6|SA", "0|B4711"), shownAs("6|SA", "0|", 5 + 4))}},
         {"an exchange due with no number on another line",
          {sent(1, frame("7x", "\x1COPU|A1234567890|B4711")), sent(2, login5),
-          received(2, frame("6|SA", "0|B4711"),
-                   sim::section("\x02"
-                                "6|SA\x1C") +
-                       std::string(7 + 4, '*') + "\x03")}},
+          received(2, frame("6|SA", "0|B4711"), shownAs("6|SA", "", 7 + 4))}},
         // A frame that the device begins answers nothing, whatever number it bears.
         {"a frame that the device begins, with an error number, and then a pairing's late answer",
          {sent(1, pairing9), sent(1, frame("10", "XTR")),
-          received(1, frame("10|SA||||P", "0"),
-                   sim::section("\x02"
-                                "10|SA||||P\x1C") +
-                       "*****\x03"),
+          received(1, frame("10|SA||||P", "0"), shownAs("10|SA||||P", "", 1 + 4)),
           received(1, pairingAnswer9, shownPairingAnswer9)}},
     };
     for (const auto& [name, steps] : cases) {
