@@ -641,7 +641,11 @@ MORWICK_API int32_t EJPrintouts(int32_t kind, int32_t parameter, int32_t from, i
 
 /* Sends `command`, a mnemonic and its groups with their separators, as the data of one text frame, whatever the
  * protocol of the connection. `answer` takes 1024 bytes and gets the answer's data without its first character,
- * the error number 0 or the separator after an empty one. */
+ * the error number 0 or the separator after an empty one. A text that holds an FS goes out as it stands, FS and all.
+ * The log shows the frame as sent up to where a device may read a login or a pairing in it: a command that begins
+ * with `OLU` or `OPU`, first in the text or after an FS, past the FS and GS bytes before it. From there on it shows
+ * `*`, the CRC too, and what comes back is masked as the answer of a login or a pairing is. A text that begins with
+ * `OLU` or `OPU` and then a GS or nothing shows as the frames of a login or a pairing do. */
 MORWICK_API int32_t TavexSTXCommand(const char* command, char* answer);
 
 /* STX devices: when the clock of the fiscal memory was last changed, as yyMMddhhmm; the buffer takes 11 bytes. */

@@ -11,17 +11,17 @@ namespace {
 
 /// Where the bytes of a frame that may not end whole, from its STX, stop being known to be harmless; none when all
 /// are. Those of a frame that may be the rest of a secret stop after the STX. Else the bytes are harmless up to the
-/// first mnemonic after an FS that is or may become that of a secret exchange; a frame with no header end has none.
+/// first command after an FS that is or may become a secret request; a frame with no header end has none.
 std::optional<size_t> secretFrom(std::string_view begun, bool mayBeSecretRest) {
     if (mayBeSecretRest) {
         return std::min<size_t>(1, begun.size());
     }
-    for (size_t fs = begun.find(FS, 1); fs != std::string_view::npos; fs = begun.find(FS, fs + 1)) {
-        if (mayBeginSecretRequest(begun.substr(fs + 1))) {
-            return fs + 1;
-        }
+    const size_t headerEnd = begun.find(FS, 1);
+    if (headerEnd == std::string_view::npos) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::optional<SecretRequest> secret = secretRequestIn(begun.substr(headerEnd + 1), true);
+    return secret ? std::optional(headerEnd + 1 + secret->first) : std::nullopt;
 }
 
 /// What the host sends as it stands, read as one stream, as the device's reader takes it.
@@ -117,9 +117,14 @@ private:
         }
     }
 
-    /// Shows a byte that no frame keeps, or holds it back while it and the letters before it, after an FS, may still
-    /// begin a secret exchange's mnemonic. True once they do: then they show as '*', and so must what follows.
+    /// Shows a byte that no frame keeps, or holds it back while it and the letters before it, after an FS and any FS
+    /// or GS bytes that follow it, may still begin a secret exchange's mnemonic. True once they do: then they show as
+    /// '*', and so must what follows.
     bool watchForMnemonic(char byte, std::string& shown) {
+        if (letters_ && letters_->empty() && boundsCommand(byte)) {
+            shown += byte;
+            return false;
+        }
         if (letters_) {
             std::string letters = *letters_ + byte;
             if (!secretMnemonicBegunBy(letters).empty()) {
@@ -169,8 +174,8 @@ private:
     /// Once it runs past the longest frame, whether the bytes that are not kept are masked: from the bound on when its
     /// start is, else from a secret exchange's mnemonic on.
     std::optional<bool> restMasked_;
-    /// Outside frames and past the longest frame, the letters after an FS while they may still begin a secret
-    /// exchange's mnemonic.
+    /// Outside frames and past the longest frame, the letters after an FS, and after the FS and GS bytes that follow
+    /// it, while they may still begin a secret exchange's mnemonic.
     std::optional<std::string> letters_;
     /// How many of them the log has been given, masked, in earlier sends.
     size_t lettersShown_ = 0;

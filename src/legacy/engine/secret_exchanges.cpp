@@ -54,21 +54,6 @@ void endAnswered(uint32_t commandId) {
     }
 }
 
-/// The secret exchange that a whole frame which the driver would not take as sound may still be a request of, with
-/// the command id that its header gives, when the driver can read it.
-std::optional<SecretExchangeDue> secretRequestIn(std::string_view bytes) {
-    const size_t headerEnd = bytes.find(FS, 1);
-    if (headerEnd == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view mnemonic = secretMnemonicBegunBy(bytes.substr(headerEnd + 1));
-    if (mnemonic.empty()) {
-        return std::nullopt;
-    }
-    const std::string_view idText = TextSplitter(bytes.substr(1, headerEnd - 1), GS).nextOrEmpty();
-    return SecretExchangeDue{idText.empty() ? 1 : readUnsignedText(idText), mnemonic, OpenedLinkAddress};
-}
-
 size_t dueOn(const LinkAddress& link) {
     return static_cast<size_t>(
         std::ranges::count_if(SecretExchangesDue, [&](const SecretExchangeDue& due) { return due.link == link; }));
@@ -99,24 +84,36 @@ void noteSecretExchangeDue(SecretExchangeDue due) {
     SecretExchangesDue.push_back(std::move(due));
 }
 
+/// Notes a request of this number with these data, and the secret exchange that a device may read in them.
+void noteRequest(uint32_t commandId, std::string_view data) {
+    LatestRequest = {commandId, OpenedLinkAddress, ++RequestsNoted};
+    if (const std::optional<SecretRequest> secret = secretRequestIn(data)) {
+        noteSecretExchangeDue({commandId, secret->mnemonic, OpenedLinkAddress});
+    }
+}
+
 }  // namespace
 
 void noteHostFrame(std::string_view bytes) {
+    const size_t headerEnd = bytes.find(FS, 1);
+    if (headerEnd == std::string_view::npos) {
+        return;
+    }
+    // The data run on to the CRC, whose hexadecimal digits begin no mnemonic.
+    const std::string_view data = bytes.substr(headerEnd + 1);
     TFraMe request;
     if (decodeFrame(bytes, request).code == MORWICK_OK) {
-        noteRequestSent(request);
-    } else if (std::optional<SecretExchangeDue> due = secretRequestIn(bytes)) {
+        noteRequest(request.header.command_id.value, data);
+    } else if (const std::optional<SecretRequest> secret = secretRequestIn(data)) {
+        // A device may take what the checks of an answer refuse, and read a number that the driver cannot.
+        const std::string_view idText = TextSplitter(bytes.substr(1, headerEnd - 1), GS).nextOrEmpty();
         ++RequestsNoted;
-        noteSecretExchangeDue(std::move(*due));
+        noteSecretExchangeDue({idText.empty() ? 1 : readUnsignedText(idText), secret->mnemonic, OpenedLinkAddress});
     }
 }
 
 void noteRequestSent(const TFraMe& request) {
-    LatestRequest = {request.header.command_id.value, OpenedLinkAddress, ++RequestsNoted};
-    const std::string_view mnemonic = secretMnemonicOf(TextSplitter(request.data.text, GS).nextOrEmpty());
-    if (!mnemonic.empty()) {
-        noteSecretExchangeDue({LatestRequest.commandId, mnemonic, OpenedLinkAddress});
-    }
+    noteRequest(request.header.command_id.value, request.data.text);
 }
 
 std::string shownReceivedFrame(std::string_view bytes, const TFraMe* sound) {

@@ -52,12 +52,13 @@ inline RequestSent LatestRequest;
 /// How many requests have been noted.
 inline uint64_t RequestsNoted = 0;
 
-/// Notes a request that has gone, or may have gone, to the device.
+/// Notes a request that has gone, or may have gone, to the device, and as a secret exchange due when a device may read
+/// a secret request in its data (`secretRequestIn`).
 void noteRequestSent(const TFraMe& request);
 
 /// Notes a whole frame that the host sent as it stands as a request when the checks of an answer would take it, and
-/// as a secret exchange due when they would not but it begins like a secret request: a device may take what those
-/// checks refuse, and read a number that the driver cannot.
+/// as a secret exchange due when they would not but a device may read a secret request in it: a device may take what
+/// those checks refuse, and read a number that the driver cannot.
 void noteHostFrame(std::string_view bytes);
 
 /// A frame that the engine received, as a log may show it. `sound` is the frame taken apart when it was read whole

@@ -25,7 +25,8 @@ struct SecretExchange {
     Groups answer;
 };
 // A login sends a user and a password, and its answer carries nothing that the driver reads. A pairing sends the tax
-// number and a code, and is answered with whether the device is to be fiscalised and the device's login.
+// number and a code, and is answered with whether the device is to be fiscalised and the device's login. Of the
+// answers, a login's shows least, so a request that may be read as either is taken for a login.
 constexpr SecretExchange secretExchanges[] = {{"OLU", {"AB", ""}, {"", ""}}, {"OPU", {"AB", "A"}, {"AB", "B"}}};
 
 enum class Side { Request, Answer };
@@ -123,13 +124,41 @@ std::string shownRequest(std::string_view bytes) {
     if (!first) {
         // Bytes that only begin like a secret request are masked as a whole.
         const size_t headerEnd = bytes.find(FS);
-        const bool secret =
-            headerEnd != std::string_view::npos && secretExchangeBegunBy(bytes.substr(headerEnd + 1)) != nullptr;
+        const bool secret = headerEnd != std::string_view::npos && secretRequestIn(bytes.substr(headerEnd + 1));
         return secret ? maskedWhole(bytes) : std::string(bytes);
     }
     const std::string_view data = bytes.substr(*first, bytes.size() - frameTrailerLength - *first);
-    const SecretExchange* exchange = secretExchangeOf(TextSplitter(data, GS).nextOrEmpty());
-    return exchange != nullptr ? maskedFrame(bytes, exchange->request, Side::Request) : std::string(bytes);
+    // Data that are one login or pairing, as the driver builds them, show group by group.
+    if (const SecretExchange* exchange = secretExchangeOf(TextSplitter(data, GS).nextOrEmpty())) {
+        return maskedFrame(bytes, exchange->request, Side::Request);
+    }
+    const std::optional<SecretRequest> secret = secretRequestIn(data);
+    return secret ? maskedFrom(bytes, *first + secret->first) : std::string(bytes);
+}
+
+std::optional<SecretRequest> secretRequestIn(std::string_view data, bool moreMayCome) {
+    std::optional<SecretRequest> found;
+    for (size_t bound = 0; bound != std::string_view::npos; bound = data.find(FS, bound)) {
+        while (bound < data.size() && boundsCommand(data[bound])) {
+            ++bound;
+        }
+        const std::string_view command = data.substr(bound);
+        const SecretExchange* exchange = secretExchangeBegunBy(command);
+        if (exchange == nullptr && !(moreMayCome && mayBeginSecretRequest(command))) {
+            continue;
+        }
+        if (!found) {
+            found = SecretRequest{bound, {}};
+        }
+        if (exchange != nullptr && (found->mnemonic.empty() || exchange < secretExchangeOf(found->mnemonic))) {
+            found->mnemonic = exchange->mnemonic;
+        }
+    }
+    return found;
+}
+
+bool boundsCommand(char byte) {
+    return byte == FS || byte == GS;
 }
 
 std::string shownAnswer(std::string_view bytes, std::string_view mnemonic, bool answersIt) {
@@ -146,11 +175,6 @@ std::string shownAnswerData(std::string_view data, std::string_view mnemonic) {
         return std::string(data);
     }
     return maskedGroups(data, exchange->answer, Side::Answer).value_or(std::string(data.size(), maskedByte));
-}
-
-std::string_view secretMnemonicOf(std::string_view mnemonic) {
-    const SecretExchange* exchange = secretExchangeOf(mnemonic);
-    return exchange != nullptr ? exchange->mnemonic : std::string_view();
 }
 
 std::string_view secretMnemonicBegunBy(std::string_view data) {

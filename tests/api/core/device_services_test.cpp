@@ -232,9 +232,10 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
     // the device anew before the next command. After the bytes that the host sends as they stand in `pieces`, the
     // device has had `requests`, and the next command gives `next`: the device answers a frame that it cannot read
     // with a refusal, which that command reads first. A row that is not `overSerial` runs over TCP alone: on the serial
-    // line of the other system, each time-out takes its whole time.
-    const struct {
-        const char* name;
+    // line of the other system, each time-out takes its whole time. A row with a `command` sends that readable text
+    // with `TavexSTXCommand` in place of the pairing, and the reply answers it.
+    struct Case {
+        std::string name;
         Reply reply;
         int32_t result;
         std::string hostLogin;
@@ -244,7 +245,9 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         std::vector<std::string> requests = {};
         int32_t next = 0;
         bool overSerial = true;
-    } cases[] = {
+        std::string command = {};
+    };
+    std::vector<Case> cases = {
         {"good", answer(good), 0, login, {}},
         {"overlong", answer("0|B1|A" + overlong), 239, {}, {}},
         {"noise on the number", raw([&](const auto& r) { return withNoise(answerTo(r, good), 1); }), 23, {}, {}},
@@ -410,7 +413,40 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
          {},
          235},
     };
-    for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next, overSerial] : cases) {
+    // A login where a device may read one though the driver's reader would not: after a later FS, past the GS or FS
+    // that begins the data, and under a mnemonic that only begins like a login's. What answers it is masked as a
+    // login's answer is.
+    const std::string loginGroups = "|A" + user + "|B" + password;
+    const std::pair<std::string_view, std::string> loginForms[] = {
+        {"after a later FS", "XTR\x1COLU" + loginGroups},
+        {"after a GS that begins the data", "|OLU" + loginGroups},
+        {"after an FS that begins the data", "\x1COLU" + loginGroups},
+        {"under a longer mnemonic", "OLUX" + loginGroups},
+        {"under the mnemonic and a blank", "OLU " + loginGroups},
+    };
+    for (const auto& [where, form] : loginForms) {
+        cases.push_back({"a login " + std::string(where) + ", sent as a command",
+                         answer(good),
+                         0,
+                         {},
+                         {},
+                         {},
+                         {},
+                         {form},
+                         0,
+                         true,
+                         form});
+        cases.push_back({"a login " + std::string(where) + ", sent as it stands",
+                         answer(good),
+                         0,
+                         {},
+                         {},
+                         {},
+                         {sim::frame("79", form)},
+                         {form}});
+    }
+    for (const auto& [name, reply, result, hostLogin, late, reopen, pieces, requests, next, overSerial, command] :
+         cases) {
         if (!overSerial && link() == sim::Link::Serial) {
             continue;
         }
@@ -421,17 +457,20 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
         morw::legacy::ByteTraceEnabled = true;
         // The reply of a row that sends no pairing must not be left for the next.
         device.forgetOneShots();
-        device.next("OPU", [&](const sim::StxRequest& request) {
+        const auto pairingReply = [&](const sim::StxRequest& request) {
             pairingId = request.id;
             return reply(request);
-        });
+        };
+        command.empty() ? device.next("OPU", pairingReply) : device.next(pairingReply);
         if (late) {
             device.nth(2,
                        [&](const sim::StxRequest& next) { return sim::raw(late(next) + device.standingAnswer(next)); });
         }
 
         testing::internal::CaptureStdout();
-        if (pieces.empty()) {
+        if (!command.empty()) {
+            EXPECT_EQ(TavexSTXCommand(sim::section(command).c_str(), text), result);
+        } else if (pieces.empty()) {
             EXPECT_EQ(PairDevice("1234567890", code.c_str(), text, &first), result);
         } else {
             server->takeReceived();
@@ -450,7 +489,8 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
             EXPECT_EQ(text.text(), hostLogin);
             EXPECT_EQ(first, 1);
         }
-        EXPECT_THAT(takeFrames(), ElementsAreArray(pieces.empty() ? std::vector{pairingRequest} : requests));
+        EXPECT_THAT(takeFrames(),
+                    ElementsAreArray(pieces.empty() && command.empty() ? std::vector{pairingRequest} : requests));
         if (reopen) {
             reopen();
             takeFrames();
@@ -478,7 +518,7 @@ TEST_P(PairingOverEachLink, LoginThatPairingGivesReachesTheHostButNeitherLogNorC
                 }
             }
         }
-        if (std::string_view(name) == "good") {
+        if (name == "good") {
             // The answer's rows, with '*' in the place of each byte of the login and of the CRC.
             const std::string stars(login.size() + 4, '*');
             std::string hexStars;

@@ -62,6 +62,11 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
     };
     const std::string longestLogin = loginOfLength(1024);
     const std::string cutLogin = loginOfLength(1025);
+    // A login after a later FS and a GS, where a device may read one though the driver's reader would not.
+    const std::string laterLogin = frame("4", "XTR\x1C|OLU|Auser|Bsecret");
+    const std::string longLaterLogin = frame("4", "XTR\x1C|OLU|Auser|B" + std::string(1200, 'p'));
+    const size_t laterMnemonic = laterLogin.find("OLU");
+    const size_t laterPassword = laterLogin.find("secret");
     const std::string longHarmless = harmless.substr(0, harmless.find("open")) + std::string(1100, 'x');
     // A byte command whose parameters hold an STX and then an ETX, which make a frame without a header end.
     const std::string byteCommand = "\x1B\x06\x02\x01\x03";
@@ -106,6 +111,16 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
                   "4|XY\x1COLU|A****|B") +
           stars(6 + 4) + "\x03"},
          {4}},
+        // An empty number is 1.
+        {"a login without a number, with a header that no answer has, under a mnemonic that begins like a login's",
+         {frame("|XY", "OLUX|Auser|Bsecret")},
+         {section("\x02|XY\x1C") + stars(18 + 4) + "\x03"},
+         {1}},
+        {"a login after a later FS, in two pieces",
+         {laterLogin.substr(0, laterPassword), laterLogin.substr(laterPassword)},
+         {laterLogin.substr(0, laterMnemonic) + stars(laterPassword - laterMnemonic),
+          stars(laterLogin.size() - laterPassword - 1) + "\x03"},
+         {4}},
         // Past the longest frame, no more of it is kept, and the rest is masked as its start was.
         {"a login longer than any frame, in many sends",
          {login.substr(0, password), std::string(600, 'x'), std::string(600, 'y'), std::string(600, 'z') + "\x03"},
@@ -122,6 +137,12 @@ TEST(HostBytes, ShowOfWhatTheHostSendsAsItStandsReadsOneStreamAndNotesEachFrameA
           stars(longestLogin.size() - 15) + "\x03"},
          {4}},
         {"a login a byte longer", {cutLogin}, {cutLogin.substr(0, 3) + stars(cutLogin.size() - 4) + "\x03"}, {4}},
+        // Each frame is kept afresh, whatever became of the bytes past the longest frame of the one before.
+        {"two harmless frames longer than any frame, then a login whose password runs past the longest",
+         {longHarmless + "\x03", longHarmless + "\x03" + longLaterLogin},
+         {longHarmless + "\x03", longHarmless + "\x03" + longLaterLogin.substr(0, laterMnemonic) +
+                                     stars(longLaterLogin.size() - laterMnemonic - 1) + "\x03"},
+         {4}},
         // Bytes that are not kept are watched as those outside frames are, and what follows a mask is masked too.
         {"a login past the longest frame of a harmless one",
          {longHarmless + section("\x1COLU|Auser|Bsec\x03ret")},

@@ -40,6 +40,18 @@ TEST(SecretMasks, ShowOfARequestOnlyTheGroupsKnownToBeHarmless) {
         {"\x1B\xFF", "\x1B\xFF"},
         // Bytes that only begin as a login are masked as a whole.
         {section("\x02\x1COLU|Auser|Bsec"), "\x02\x1C" + stars(14)},
+        // A login where a device may read one, though the driver's reader would not: after a later FS, past the FS or
+        // GS bytes that begin the data, under a mnemonic that only begins like a login's. The mask runs from its
+        // letters to the CRC.
+        {frame("", "XTR\x1COLU|Auser|Bsecret"), section("\x02\x1CXTR\x1C") + stars(17 + 4) + "\x03"},
+        {frame("", "XTR\x1C\x1C|OPU|A1234567890|B4711"), section("\x02\x1CXTR\x1C\x1C|") + stars(21 + 4) + "\x03"},
+        {frame("", "|OLU|Auser|Bsecret"), section("\x02\x1C|") + stars(17 + 4) + "\x03"},
+        {frame("", "\x1COLU|Auser|Bsecret"), "\x02\x1C\x1C" + stars(17 + 4) + "\x03"},
+        {frame("", "OLUX|Auser|Bsecret"), "\x02\x1C" + stars(18 + 4) + "\x03"},
+        {frame("", "OLU |Auser|Bsecret"), "\x02\x1C" + stars(18 + 4) + "\x03"},
+        // Inside a command, a login's letters after a GS are a group keyed O.
+        {frame("", "XTR|OLU|Auser"), frame("", "XTR|OLU|Auser")},
+        {frame("", "XTR\x1CXYZ|A1"), frame("", "XTR\x1CXYZ|A1")},
     };
     for (const auto& [bytes, shown] : cases) {
         EXPECT_EQ(shownRequest(bytes), shown) << sim::readable(bytes);
