@@ -129,6 +129,26 @@ TEST_F(Library, ByteDeviceGivesItsOwnErrorNumberBehind234) {
     EXPECT_THAT(takeFrames(), IsEmpty());
 }
 
+TEST_F(Library, AfterALinkErrorTheDeviceIsAskedForItsNumberAgain) {
+    using namespace std::chrono_literals;
+    int32_t receipts = 0, number = -1;
+    connectStx(30);
+    device.next("SER", sim::silence());
+    device.next("YLE", sim::silence());
+    EXPECT_EQ(ReceiptNumber(&receipts), 64);
+    const auto before = clock.skipped();
+    EXPECT_EQ(LastSTXError(&number), 64);
+    EXPECT_GE(clock.skipped() - before, 5s) << "a second time-out";
+    EXPECT_THAT(takeFrames(), ElementsAre("SER", "YLE"));
+
+    connectEsc(46);
+    esc.next(102, sim::nak());
+    EXPECT_EQ(ReceiptNumber(&receipts), 24);
+    EXPECT_EQ(LastSTXError(&number), 254);
+    EXPECT_THAT(takeFrames(), ElementsAre("YLE"));
+    EXPECT_EQ(number, -1);
+}
+
 TEST_F(Library, FailedQuestionForTheLastErrorLeavesTheDescriptionAlone) {
     connectStx(30);
     TextBuffer text;
