@@ -15,10 +15,12 @@ std::future<bool> startHostProgram(const std::filesystem::path& program, const S
     const std::string path = std::filesystem::absolute(program).make_preferred().string();
     const std::string place =
         server.link() == Link::Tcp ? Server::address + (' ' + std::to_string(server.tcpPort())) : server.comName();
-    // The redirection comes first: the Windows shell drops the outer quotes of a line that begins with one.
+    // The redirection of the output comes first: the Windows shell drops the outer quotes of a line that begins with
+    // one. That of the errors comes last, where Wine's shell takes it.
     const std::string redirection =
         output.empty() ? "" : "> \"" + std::filesystem::absolute(output).make_preferred().string() + "\" ";
-    const std::string command = redirection + '"' + path + "\" " + place + (arguments.empty() ? "" : ' ' + arguments);
+    const std::string command = redirection + '"' + path + "\" " + place + (arguments.empty() ? "" : ' ' + arguments) +
+                                (output.empty() ? "" : " 2>&1");
     return std::async(std::launch::async, [command] { return std::system(command.c_str()) == 0; });
 }
 

@@ -10,7 +10,7 @@
 namespace sim {
 
 /// Runs `PROGRAM ADDRESS PORT` or `PROGRAM COMn` to its end, and tells whether it succeeded. The device has then dealt
-/// with all that it was sent. What the program prints goes to `output`, if one is given.
+/// with all that it was sent. What the program prints on either stream goes to `output`, if one is given.
 bool runHostProgram(const std::filesystem::path& program, Server& server, const std::filesystem::path& output = {});
 
 /// Starts the same program, with `arguments` after the device's place, and returns at once, so that the test may

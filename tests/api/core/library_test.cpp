@@ -40,6 +40,18 @@ TEST_F(Library, ErrorTextComesWithTheCodeThatWasAskedAbout) {
     } cases[] = {
         {0, 0, ""},
         {64, 64, "Timeout dla po\xB3\xB9\x63zenia TCP/IP."},
+        // Hosts match these texts letter for letter, their slips included.
+        {23, 23,
+         "Niepoprawna odpowiedź z drukarki. Należy sprawdzić połączenie drukarka - komputer i zgodność szybkości "
+         "transmisji"_cp1250},
+        {24, 24, "NAK na sekwencję sterujacą. Rozkaz nieznany lub niemożliwy do wykonania w tym momencie."_cp1250},
+        {109, 109,
+         "Brak papieru w drukarce. Należy uzupełnić papier w drukarce i jeżli wydruk został zatrzymany wznowić go."_cp1250},
+        {202, 202, "Za mało znaków znaczących w nazwie. Należy zmienć (wydłużyć) nazwę towaru."_cp1250},
+        {231, 231, "W ciągu znaków wystąpić znak o kodzie niższym niż 0x20 (spacja)."_cp1250},
+        {249, 249,
+         "Brak papieru w drukarce. Należy uzupełnić papier w drukarce i jeżli wydruk został zatrzymany wznowić go."_cp1250},
+        {255, 255, "W bibliotece wystapił wewnętrzny wyjątek."_cp1250},
         {209, 209, "Parametr <Wartosc> w ReceiptItem różny od <Ilosc>*<Cena>."_cp1250},
         {233, 233, "Do drukarki nie przesłano wszystkich danych."_cp1250},
         {254, 254, "Błąd protokołu TavexSTX."_cp1250},
@@ -55,7 +67,8 @@ TEST_F(Library, ErrorTextComesWithTheCodeThatWasAskedAbout) {
         EXPECT_EQ(LastError(), 0);
         EXPECT_EQ(sErrMessage(code, safe), result);
         EXPECT_EQ(LastError(), result);
-        EXPECT_THAT((std::array<std::string, 3>{plain.text(), safe.text(), xErrMessage(code)}), testing::Each(text));
+        EXPECT_THAT((std::array<std::string, 3>{plain.text(), safe.text(), xErrMessage(code)}), testing::Each(text))
+            << code;
         LastError();
     }
     EXPECT_EQ(pErrMessage(1, nullptr), 225);
@@ -114,6 +127,26 @@ TEST_F(Library, ByteDeviceGivesItsOwnErrorNumberBehind234) {
     EXPECT_EQ(number, 0x1234);
     EXPECT_THAT(takeCodes(), ElementsAre(222, 29, 29));
     EXPECT_THAT(takeFrames(), IsEmpty());
+}
+
+TEST_F(Library, AfterALinkErrorTheDeviceIsAskedForItsNumberAgain) {
+    using namespace std::chrono_literals;
+    int32_t receipts = 0, number = -1;
+    connectStx(30);
+    device.next("SER", sim::silence());
+    device.next("YLE", sim::silence());
+    EXPECT_EQ(ReceiptNumber(&receipts), 64);
+    const auto before = clock.skipped();
+    EXPECT_EQ(LastSTXError(&number), 64);
+    EXPECT_GE(clock.skipped() - before, 5s) << "a second time-out";
+    EXPECT_THAT(takeFrames(), ElementsAre("SER", "YLE"));
+
+    connectEsc(46);
+    esc.next(102, sim::nak());
+    EXPECT_EQ(ReceiptNumber(&receipts), 24);
+    EXPECT_EQ(LastSTXError(&number), 254);
+    EXPECT_THAT(takeFrames(), ElementsAre("YLE"));
+    EXPECT_EQ(number, -1);
 }
 
 TEST_F(Library, FailedQuestionForTheLastErrorLeavesTheDescriptionAlone) {

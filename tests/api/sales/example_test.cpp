@@ -11,18 +11,22 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::_;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class ReceiptExample : public test::SalesTest, public testing::WithParamInterface<std::tuple<bool, sim::Link>> {
 protected:
-    bool runExample() {
+    bool runExample(const std::filesystem::path& output = {}) {
         const auto [stx, link] = GetParam();
         stx ? device.becomeStxModel(30) : device.becomeEscModel(46);
         sales.wideRateTotals = true;
         server.emplace(device, link);
-        return sim::runHostProgram(EXAMPLE_PROGRAM, *server);
+        return sim::runHostProgram(EXAMPLE_PROGRAM, *server, output);
     }
 };
 
@@ -66,11 +70,17 @@ RESZTA                                  6,00
 
 TEST_P(ReceiptExample, CancelsAReceiptWhoseDiscountFails) {
     device.next("LIS", sim::refuse(37));
+    device.answer("YER", "URabat niedozwolony");
     esc.next(80, sim::nak());
-    EXPECT_FALSE(runExample());
+    const std::filesystem::path output = home / "output.txt";
+    EXPECT_FALSE(runExample(output));
     EXPECT_FALSE(sales.ledger.open());
     EXPECT_EQ(sales.ledger.cancelledCount(), 1);
     EXPECT_EQ(sales.ledger.closed().size(), 0U);
+    // The STX device gives the low byte of its own number; the cashier is told the number and its text.
+    if (std::get<0>(GetParam())) {
+        EXPECT_THAT(test::readFile(output), HasSubstr("discount: error 37, the device's error 37: Rabat niedozwolony"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherProtocolAndLink, ReceiptExample,
@@ -87,6 +97,8 @@ struct EndFault {
     /// Whether the device is gone once it has taken the end: its port no longer opens.
     bool gone;
     const char* decision;
+    /// What the example says of the end: after a refusal, the device's number and its text as well.
+    const char* told;
 
     bool recorded() const { return handling != Refuses; }
 };
@@ -95,11 +107,16 @@ constexpr const char* recorded = "The device recorded the receipt: do not sell i
 constexpr const char* notRecorded = "The device did not record the receipt, and it is cancelled: it may be sold again.";
 
 constexpr EndFault endFaults[] = {
-    {"AnswerLost", EndFault::RecordsSilently, sim::Link::Tcp, false, recorded},
-    {"AnswerDamaged", EndFault::RecordsWithADamagedAnswer, sim::Link::Serial, false, recorded},
-    {"GoneAfterTheEnd", EndFault::RecordsSilently, sim::Link::Tcp, true, "The receipt is in doubt"},
-    {"EndRefused", EndFault::Refuses, sim::Link::Tcp, false, notRecorded},
+    {"AnswerLost", EndFault::RecordsSilently, sim::Link::Tcp, false, recorded, "end: error 64 "},
+    {"AnswerDamaged", EndFault::RecordsWithADamagedAnswer, sim::Link::Serial, false, recorded, "end: error 23 "},
+    {"GoneAfterTheEnd", EndFault::RecordsSilently, sim::Link::Tcp, true, "The receipt is in doubt", "end: error 64 "},
+    {"EndRefused", EndFault::Refuses, sim::Link::Tcp, false, notRecorded,
+     "end: error 254, the device's error 37: Zla suma"},
 };
+
+/// Between the example's tries, when one fails.
+constexpr auto pauseBetweenTries = 5s;
+constexpr std::string_view retrying = "Check the device and its cable: trying again in 5 seconds.";
 
 struct FailedEndCase {
     bool stx;
@@ -154,20 +171,35 @@ TEST_P(ReceiptExampleAfterAFailedEnd, TellsWhetherTheDeviceRecordedTheReceipt) {
     server.emplace(device, fault.link);
     std::promise<void> endTaken;
     scriptTheEnd(endTaken);
+    device.answer("YER", "UZla suma");
 
     const std::filesystem::path output = home / "output.txt";
     std::future<bool> sold = sim::startHostProgram(EXAMPLE_PROGRAM, *server, output);
     ASSERT_EQ(endTaken.get_future().wait_for(60s), std::future_status::ready);
+    const auto ended = std::chrono::steady_clock::now();
     if (fault.gone) {
         server.reset();
     }
     EXPECT_EQ(sold.get(), fault.recorded() && !fault.gone);
+    const auto settling = std::chrono::steady_clock::now() - ended;
     if (server) {
         server->settle();
     }
-    EXPECT_THAT(test::readFile(output), HasSubstr(fault.decision));
+    const std::string told = test::readFile(output);
+    EXPECT_THAT(told, AllOf(HasSubstr(fault.decision), HasSubstr(fault.told)));
     EXPECT_EQ(sales.ledger.closed().size(), fault.recorded() ? 1U : 0U) << "the example never sells again";
     EXPECT_FALSE(sales.ledger.open());
+    // A device that lost its answer is not asked for its error number: that would cost another time-out.
+    EXPECT_THAT(device.takeRequests(), Each(Not(StartsWith("YLE"))));
+
+    // A failed try is followed by a pause, but for the last.
+    const int pauses = fault.gone ? 2 : 0;
+    int announced = 0;
+    for (size_t at = told.find(retrying); at != std::string::npos; at = told.find(retrying, at + 1)) {
+        ++announced;
+    }
+    EXPECT_EQ(announced, pauses) << told;
+    EXPECT_GE(settling, pauses * pauseBetweenTries);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherProtocol, ReceiptExampleAfterAFailedEnd, testing::ValuesIn(failedEndCases()),
